@@ -1,0 +1,154 @@
+#include "Core/Logger.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/console.h"
+
+namespace Dunmarrow {
+namespace Logger {
+namespace {
+
+std::mutex g_mutex;
+std::string g_path;
+FILE* g_file = nullptr;
+
+const char* tagFor(int level) {
+    static const char* const kTags[] = {"[T]", "[D]", "[I]", "[W]", "[E]", "[F]"};
+    return (level >= 1 && level <= 6) ? kTags[level - 1] : "[N]";
+}
+
+std::string formatV(const char* format, va_list args) {
+    char small[1024];
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, args);
+    return std::string(big.data(), static_cast<size_t>(n));
+}
+
+}  // namespace
+
+bool initializeLogger(const char* path, int /*level*/) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_file) {
+        std::fclose(g_file);
+        g_file = nullptr;
+    }
+    g_path = path ? path : "";
+    if (g_path.empty()) return true;
+    FILE* existing = std::fopen(g_path.c_str(), "rb");
+    if (existing) {
+        std::fclose(existing);
+        g_file = std::fopen(g_path.c_str(), "wb");  // emptied; nothing else written
+    } else {
+        g_file = std::fopen(g_path.c_str(), "wb");
+        if (g_file) {
+            static const unsigned char kBom[3] = {0xEF, 0xBB, 0xBF};
+            std::fwrite(kBom, 1, sizeof kBom, g_file);
+            std::fflush(g_file);
+        }
+    }
+    if (!g_file) {
+        eng::Console::writef("[TOLVE]: ERROR: cannot open the log file %s; records are dropped",
+                             g_path.c_str());
+    }
+    return true;
+}
+
+int uninitializeLogger() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_file) return 0;
+    const int rc = std::fclose(g_file);
+    g_file = nullptr;
+    return rc;
+}
+
+bool isLoggerOpen() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_file != nullptr;
+}
+
+int LogLevelV(int level, const char* format, va_list args) {
+    const std::string text = formatV(format, args);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_file) return -1;
+    std::string record = tagFor(level);
+    record += text;
+    record += '\n';
+    std::fwrite(record.data(), 1, record.size(), g_file);
+    std::fflush(g_file);
+    return 0;
+}
+
+#define DM_DEFINE_LEVEL(fn, level)                      \
+    int fn(const char* format, ...) {                   \
+        va_list args;                                   \
+        va_start(args, format);                         \
+        const int rc = LogLevelV(level, format, args);  \
+        va_end(args);                                   \
+        return rc;                                      \
+    }
+DM_DEFINE_LEVEL(LogTrace, 1)
+DM_DEFINE_LEVEL(LogDebug, 2)
+DM_DEFINE_LEVEL(LogInfo, 3)
+DM_DEFINE_LEVEL(LogWarn, 4)
+DM_DEFINE_LEVEL(LogError, 5)
+DM_DEFINE_LEVEL(LogFatal, 6)
+#undef DM_DEFINE_LEVEL
+
+}  // namespace Logger
+
+void LOG_TRACE_INFO(const char* function, int line, const char* format, ...) {
+    char text[2048];
+    std::memset(text, 0, sizeof text);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    eng::Console::writef("[TOLVE]: TIPS: Info{%s} [func=%s,line=%d]", text, function, line);
+    Logger::LogInfo("[TOLVE]: TIPS: Info{%s} [func=%s,line=%d]", text, function, line);
+}
+
+void LOG_TRACE_FATAL(const char* function, int line, const char* format, ...) {
+    char text[2048];
+    std::memset(text, 0, sizeof text);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    eng::Console::writef("[TOLVE]: ERROR: Info{%s} [func=%s,line=%d]", text, function, line);
+    Logger::LogFatal("[TOLVE]: ERROR: Info{%s} [func=%s,line=%d]", text, function, line);
+}
+
+void LogAssert(const char* text, const char* function, int line) {
+    if (text) {
+        Logger::LogError("[TOLVE]: ASSERT: Info{%s} {%s, %d}", text, function, line);
+    } else {
+        Logger::LogError("[TOLVE]: ASSERT: {%s, %d}", function, line);
+    }
+    eng::Console::writef("Assert failed: %s (%s:%d)", text ? text : "", function, line);
+}
+
+void LogCreateNow(const char* className, const void* object, const char* function, int line) {
+    Logger::LogTrace("[TOLVE]: TIPS: {%s}: create now![0x%p] [func=%s, line=%d]", className, object,
+                     function, line);
+}
+
+void LogDestroyNow(const char* className, const void* object, const char* function, int line) {
+    Logger::LogTrace("[TOLVE]: TIPS: {%s}: destroy now![0x%p] [func=%s, line=%d]", className, object,
+                     function, line);
+}
+
+void LogLookupError(int id, const char* function, int line) {
+    Logger::LogError("[TOLVE]: ERROR: [%d] {%s, %d}", id, function, line);
+}
+
+}  // namespace Dunmarrow
