@@ -134,6 +134,10 @@ void LogAssert(const char* text, const char* function, int line) {
     } else {
         Logger::LogError("[TOLVE]: ASSERT: {%s, %d}", function, line);
     }
+    EngineAssertReport(text, function, line);
+}
+
+void EngineAssertReport(const char* text, const char* function, int line) {
     eng::Console::writef("Assert failed: %s (%s:%d)", text ? text : "", function, line);
 }
 

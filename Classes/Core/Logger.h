@@ -39,6 +39,9 @@ void LOG_TRACE_FATAL(const char* function, int line, const char* format, ...) DM
 // an error record, then the engine's assertion report on the console. The caller goes on.
 void LogAssert(const char* text, const char* function, int line);
 
+// The engine's own assertion report, on the console only: "Assert failed: %s (%s:%d)".
+void EngineAssertReport(const char* text, const char* function, int line);
+
 // Screen lifetimes as trace records:
 // "[TOLVE]: TIPS: {%s}: create now![0x%p] [func=%s, line=%d]" and the "destroy now!" twin.
 void LogCreateNow(const char* className, const void* object, const char* function, int line);

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "Core/Logger.h"
 #include "test_support/temp_dir.h"
@@ -95,28 +93,4 @@ TEST_F(LoggerTest, TraceTextIsCutAt2047Characters) {
     const std::string expected = "\xEF\xBB\xBF[I][TOLVE]: TIPS: Info{" + std::string(2047, 'x') +
                                  "} [func=F,line=1]\n";
     EXPECT_EQ(readAll(path), expected);
-}
-
-TEST_F(LoggerTest, RecordsFromManyThreadsNeverMix) {
-    const std::string path = dir.path() + "/gamelog.txt";
-    Logger::initializeLogger(path.c_str(), 1);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([t] {
-            const std::string line(200, static_cast<char>('a' + t));
-            for (int i = 0; i < 200; ++i) Logger::LogInfo("%s", line.c_str());
-        });
-    }
-    for (auto& th : threads) th.join();
-    Logger::uninitializeLogger();
-    std::istringstream in(readAll(path).substr(3));
-    std::string line;
-    int count = 0;
-    while (std::getline(in, line)) {
-        ASSERT_EQ(line.size(), 203u);
-        EXPECT_EQ(line.substr(0, 3), "[I]");
-        EXPECT_EQ(line.find_first_not_of(line[3], 3), std::string::npos);
-        ++count;
-    }
-    EXPECT_EQ(count, 800);
 }

@@ -1,0 +1,52 @@
+// The receive handlers of every message type: one line per handler, { message id, handler }.
+// A type's registration function stores its list in the type's id table at start-up.
+#include "GameLogic/Net/GameNetHandle.h"
+
+namespace Dunmarrow {
+namespace GameNet {
+namespace {
+
+const std::vector<SNetHandlerEntry> kNone = {};
+const std::vector<SNetHandlerEntry> kLS_Login = {};
+const std::vector<SNetHandlerEntry> kGS_Login = {};
+const std::vector<SNetHandlerEntry> kGS_GM = {};
+const std::vector<SNetHandlerEntry> kGS_Hero = {};
+const std::vector<SNetHandlerEntry> kGS_Battle = {};
+const std::vector<SNetHandlerEntry> kGS_Shop = {};
+const std::vector<SNetHandlerEntry> kGS_Present = {};
+const std::vector<SNetHandlerEntry> kGS_Friend = {};
+const std::vector<SNetHandlerEntry> kGS_Chat = {};
+const std::vector<SNetHandlerEntry> kGS_Award = {};
+const std::vector<SNetHandlerEntry> kGS_Item = {};
+const std::vector<SNetHandlerEntry> kGS_Rank = {};
+const std::vector<SNetHandlerEntry> kGS_Activity = {};
+const std::vector<SNetHandlerEntry> kGS_Equip = {};
+const std::vector<SNetHandlerEntry> kGS_Alliance = {};
+const std::vector<SNetHandlerEntry> kEmpty = {};
+
+}  // namespace
+
+const std::vector<SNetHandlerEntry>& netHandlerList(int type) {
+    switch (type) {
+        case NMT_NONE: return kNone;
+        case NMT_LS_Login: return kLS_Login;
+        case NMT_GS_Login: return kGS_Login;
+        case NMT_GS_GM: return kGS_GM;
+        case NMT_GS_HERO: return kGS_Hero;
+        case NMT_GS_BATTLE: return kGS_Battle;
+        case NMT_GS_SHOP: return kGS_Shop;
+        case NMT_GS_PRESENT: return kGS_Present;
+        case NMT_GS_FRIEND: return kGS_Friend;
+        case NMT_GS_CHAT: return kGS_Chat;
+        case NMT_GS_AWARD: return kGS_Award;
+        case NMT_GS_ITEM: return kGS_Item;
+        case NMT_GS_RANK: return kGS_Rank;
+        case NMT_GS_ACTIVITY: return kGS_Activity;
+        case NMT_GS_EQUIP: return kGS_Equip;
+        case NMT_GS_ALLIANCE: return kGS_Alliance;
+        default: return kEmpty;
+    }
+}
+
+}  // namespace GameNet
+}  // namespace Dunmarrow

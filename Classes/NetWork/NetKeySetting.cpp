@@ -1,0 +1,73 @@
+#include "NetWork/NetKeySetting.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "Core/Logger.h"
+#include "engine/file_utils.h"
+
+namespace Dunmarrow {
+namespace Net {
+namespace {
+
+std::mutex g_keyMutex;
+unsigned char g_key[NP_KeyBlockKeyLen];
+bool g_hasKey = false;
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
+void setKeyBlockKey(const std::string& text) {
+    std::lock_guard<std::mutex> guard(g_keyMutex);
+    std::memset(g_key, 0, sizeof g_key);
+    std::memcpy(g_key, text.data(), text.size() < 7 ? text.size() : 7);
+    g_hasKey = !text.empty();
+}
+
+void clearKeyBlockKey() {
+    std::lock_guard<std::mutex> guard(g_keyMutex);
+    std::memset(g_key, 0, sizeof g_key);
+    g_hasKey = false;
+}
+
+bool hasKeyBlockKey() {
+    std::lock_guard<std::mutex> guard(g_keyMutex);
+    return g_hasKey;
+}
+
+bool copyKeyBlockKey(unsigned char out[NP_KeyBlockKeyLen]) {
+    std::lock_guard<std::mutex> guard(g_keyMutex);
+    std::memcpy(out, g_key, NP_KeyBlockKeyLen);
+    return g_hasKey;
+}
+
+bool loadKeyBlockKey() {
+    if (const char* env = std::getenv("DM_NET_KEY")) {
+        std::string text = trimmed(env);
+        if (!text.empty()) {
+            setKeyBlockKey(text);
+            return true;
+        }
+    }
+    std::string text = trimmed(eng::FileUtils::getInstance()->getStringFromFile("netkey.txt"));
+    size_t eol = text.find_first_of("\r\n");
+    if (eol != std::string::npos) text = trimmed(text.substr(0, eol));
+    if (text.empty()) {
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__,
+                        "no key-block key: set DM_NET_KEY or put netkey.txt in the resources");
+        clearKeyBlockKey();
+        return false;
+    }
+    setKeyBlockKey(text);
+    return true;
+}
+
+}  // namespace Net
+}  // namespace Dunmarrow

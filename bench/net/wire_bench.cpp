@@ -1,0 +1,145 @@
+// The wire layer's cost: a full frame each way, the client's work for one small message, and
+// a loopback round trip through the test server.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "GameLogic/Net/GameNetHandle.h"
+#include "GameLogic/Net/GameNetManager.h"
+#include "NetWork/NetCipher.h"
+#include "NetWork/NetCrc.h"
+#include "NetWork/NetFrame.h"
+#include "NetWork/NetKeySetting.h"
+#include "NetWork/NetTcp.h"
+#include "test_server.h"
+
+using namespace Dunmarrow;
+using namespace Dunmarrow::Net;
+
+namespace {
+
+const char kXorKey[17] = "0123456789abcdef";
+
+// Format (checksum + cipher) a 4,095-byte request frame.
+void BM_FormatSend4095(benchmark::State& state) {
+    initCRC32Table();
+    NetTcpUnit unit;
+    unit.ApplyFrameKey(0x12345678u, kXorKey);
+    _SNetPacket* p = unit.NewSendPacket(4095);
+    std::memset(p->Data(), 0x5A, 4095);
+    std::vector<uint8_t> out(8192);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(unit.FormatSend(p, out.data(), 8192));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * 4109);
+}
+BENCHMARK(BM_FormatSend4095);
+
+// Decipher and parse a 4,096-byte server frame into a received packet.
+void BM_ParseRecv4096(benchmark::State& state) {
+    NetTcpUnit unit;
+    std::vector<uint8_t> payload(4096, 0xA5);
+    const std::vector<uint8_t> frame = testserver::TestServer::serverFrame(10, 2, payload, kXorKey);
+    std::vector<uint8_t> work(frame.size());
+    for (auto _ : state) {
+        std::memcpy(work.data(), frame.data(), frame.size());
+        const int L = readLE16(work.data());
+        XORDecrypt(work.data() + 2, static_cast<size_t>(L), kXorKey);
+        _SNetPacket* p = unit.ParseRecv(work.data() + 2, L);
+        benchmark::DoNotOptimize(p);
+        unit.ReleaseRecvPacket(p);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(frame.size()));
+}
+BENCHMARK(BM_ParseRecv4096);
+
+int g_handled = 0;
+void countHandler(_SNetPacket* p) { g_handled += p->DataLen; }
+
+// One 16-byte message, all client work: lend, fill, format; parse the reply, dispatch, release.
+void BM_SmallMessageRound(benchmark::State& state) {
+    initCRC32Table();
+    NetTcpUnit unit;
+    unit.ApplyFrameKey(0x12345678u, kXorKey);
+    GameNet::CGameNetManager manager;
+    manager.Initialize();
+    manager.SetTcpUnit(&unit);
+    GameNet::CGameNetManager* prev = GameNet::g_GameNetManager;
+    GameNet::g_GameNetManager = &manager;
+    GameNet::initializeGameMsgTypeHandle();
+    GameNet::RegisterNetHandler(6, 1, &countHandler);
+    const std::vector<uint8_t> reply =
+        testserver::TestServer::serverFrame(6, 1, std::vector<uint8_t>(16, 7), kXorKey);
+    std::vector<uint8_t> out(256), in(reply.size());
+    for (auto _ : state) {
+        _SNetPacket* p = manager.GetNewSendMsg(6, 1, 16);
+        p->Write<uint32_t>(1001);
+        p->Write<uint64_t>(42);
+        p->Write<uint32_t>(3);
+        benchmark::DoNotOptimize(unit.FormatSend(p, out.data(), 256));
+        unit.ReleaseSendPacket(p);
+        std::memcpy(in.data(), reply.data(), reply.size());
+        const int L = readLE16(in.data());
+        XORDecrypt(in.data() + 2, static_cast<size_t>(L), kXorKey);
+        _SNetPacket* r = unit.ParseRecv(in.data() + 2, L);
+        manager.ProcessMsg(r);
+        unit.ReleaseRecvPacket(r);
+    }
+    GameNet::initializeGameMsgTypeHandle();
+    GameNet::g_GameNetManager = prev;
+}
+BENCHMARK(BM_SmallMessageRound);
+
+// Request queued on the main thread to its reply taken from the receive queue, over loopback
+// with the real network thread and its 15 ms sleep.
+void BM_LoopbackRoundTrip(benchmark::State& state) {
+    initCRC32Table();
+    setKeyBlockKey("B3NCHK3");
+    testserver::Scenario s;
+    testserver::Reply r;
+    r.type = 6;
+    r.id = 1;
+    r.payload.assign(16, 1);
+    s.replies.emplace(testserver::messageKey(6, 1), r);
+    testserver::TestServer server("B3NCHK3", s);
+    if (!server.start()) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    NetTcpUnit unit;
+    unit.InitializeIpAdderss("127.0.0.1", server.port());
+    std::thread net([&] { unit.Mainloop(); });
+    unit.Start();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!unit.IsTcpEnable() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        _SNetPacket* p = unit.NewSendPacket(16);
+        p->MsgType = 6;
+        p->MsgId = 1;
+        unit.PushSendPacket(p);
+        _SNetPacket* got = nullptr;
+        const auto limit = t0 + std::chrono::seconds(3);
+        while (!(got = unit.PopRecvPacket()) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (!got) {
+            state.SkipWithError("no reply");
+            break;
+        }
+        unit.ReleaseRecvPacket(got);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    unit.Stop();
+    net.join();
+    server.stop();
+}
+BENCHMARK(BM_LoopbackRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,426 @@
+// The transport unit on its own thread against the test server on loopback.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "GameLogic/Net/GameNetManager.h"
+#include "NetWork/BSDSocket.h"
+#include "NetWork/NetCrc.h"
+#include "NetWork/NetException.h"
+#include "NetWork/NetKeySetting.h"
+#include "NetWork/NetTcp.h"
+#include "test_server.h"
+
+using namespace Dunmarrow::Net;
+using testserver::Faults;
+using testserver::Scenario;
+using testserver::TestServer;
+
+namespace {
+
+const char kKey[] = "T3STK3Y";
+constexpr int kWaitMs = 5000;
+
+template <typename Pred>
+bool waitUntil(Pred pred, int ms = kWaitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<uint8_t> bytes(int n, int seed) {
+    std::vector<uint8_t> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + i * 31);
+    return v;
+}
+
+// A unit on its own network thread, with the error callback recording codes and resetting the
+// unit the way the network front does.
+class TransportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        initCRC32Table();
+        setKeyBlockKey(kKey);
+    }
+    void TearDown() override {
+        stopThread();
+        if (server_) server_->stop();
+    }
+
+    void startServer(Scenario scenario = Scenario(), const std::string& host = "127.0.0.1") {
+        server_ = std::make_unique<TestServer>(kKey, scenario);
+        ASSERT_TRUE(server_->start(0, host));
+    }
+    void startUnit(const char* address = "127.0.0.1") {
+        unit_ = std::make_unique<NetTcpUnit>();
+        unit_->InitializeIpAdderss(address, server_->port());
+        unit_->SetNetCallbackErrorFunc([this](int code, const char*) {
+            std::lock_guard<std::mutex> guard(mutex_);
+            errors_.push_back(code);
+            unit_->ResetNet();
+        });
+        unit_->SetNetCallbackFunc([this](int, int, const char*) { ++keys_; });
+        thread_ = std::thread([this] { unit_->Mainloop(); });
+        unit_->Start();
+    }
+    void stopThread() {
+        if (unit_) unit_->Stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    bool connected() {
+        return waitUntil([this] { return unit_->IsTcpEnable(); });
+    }
+    std::vector<int> errors() {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return errors_;
+    }
+    bool waitError(int code) {
+        return waitUntil([&] {
+            for (int e : errors()) if (e == code) return true;
+            return false;
+        });
+    }
+    void send(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
+        _SNetPacket* p = unit_->NewSendPacket(static_cast<int>(payload.size()));
+        ASSERT_NE(p, nullptr);
+        p->MsgType = type;
+        p->MsgId = id;
+        if (!payload.empty()) std::memcpy(p->Data(), payload.data(), payload.size());
+        unit_->PushSendPacket(p);
+    }
+    // Every received packet as (type, id, payload), released to the pool.
+    std::vector<std::vector<uint8_t>> drain(size_t count) {
+        std::vector<std::vector<uint8_t>> got;
+        waitUntil([&] {
+            while (_SNetPacket* p = unit_->PopRecvPacket()) {
+                std::vector<uint8_t> v{p->MsgType, p->MsgId};
+                v.insert(v.end(), p->Data(), p->Data() + p->DataLen);
+                got.push_back(v);
+                unit_->ReleaseRecvPacket(p);
+            }
+            return got.size() >= count;
+        });
+        return got;
+    }
+
+    std::unique_ptr<TestServer> server_;
+    std::unique_ptr<NetTcpUnit> unit_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<int> errors_;
+    std::atomic<int> keys_{0};
+};
+
+TEST_F(TransportTest, RequestsAreFramedAndRepliesDelivered) {
+    Scenario s;
+    testserver::Reply r;
+    r.type = 6;
+    r.id = 1;
+    r.payload = bytes(40, 5);
+    s.replies.emplace(testserver::messageKey(6, 1), r);
+    startServer(s);
+    startUnit();
+    ASSERT_TRUE(connected());
+    EXPECT_EQ(keys_.load(), 1);
+    send(6, 1, {1, 0, 0, 0});
+    send(2, 7, {});
+    ASSERT_TRUE(server_->waitForFrames(0, 2, kWaitMs));
+    auto frames = server_->connections()[0].frames;
+    ASSERT_EQ(frames.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(frames[i].sequence, i);
+        EXPECT_TRUE(frames[i].checksumOk && frames[i].lengthOk && frames[i].sequenceOk);
+    }
+    EXPECT_EQ(frames[0].payload, (std::vector<uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(frames[1].type, 2);
+    auto got = drain(1);
+    ASSERT_EQ(got.size(), 1u);
+    std::vector<uint8_t> expected{6, 1};
+    expected.insert(expected.end(), r.payload.begin(), r.payload.end());
+    EXPECT_EQ(got[0], expected);
+    EXPECT_TRUE(errors().empty());
+}
+
+// Frames split down to single bytes, several in one write, and a bad inner size among them.
+TEST_F(TransportTest, StreamIsReassembledAcrossReads) {
+    struct Case {
+        int split;
+        bool badInMiddle;
+    } cases[] = {{0, false}, {1, false}, {3, false}, {0, true}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "split " << c.split << " bad " << c.badInMiddle);
+        Scenario s;
+        s.faults.splitBytes = c.split;
+        const int bigSize = c.split > 0 ? 300 : 4096;  // a 4 KiB frame in tiny pieces takes seconds
+        for (int i = 0; i < 5; ++i) {
+            testserver::Reply r;
+            r.kind = (c.badInMiddle && i == 2) ? testserver::ReplyKind::BadInnerSize : testserver::ReplyKind::Frame;
+            r.type = 10;
+            r.id = static_cast<uint8_t>(i + 1);
+            r.payload = bytes(i == 4 ? bigSize : 7 + i, i);
+            s.replies.emplace(testserver::messageKey(1, 6), r);
+        }
+        startServer(s);
+        startUnit();
+        ASSERT_TRUE(connected());
+        send(1, 6, bytes(16, 1));
+        const size_t want = c.badInMiddle ? 4 : 5;
+        auto got = drain(want);
+        ASSERT_EQ(got.size(), want);
+        size_t k = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (c.badInMiddle && i == 2) continue;
+            EXPECT_EQ(got[k][1], i + 1);
+            EXPECT_EQ(got[k].size(), 2u + (i == 4 ? bigSize : 7 + i));
+            ++k;
+        }
+        EXPECT_TRUE(errors().empty());
+        EXPECT_EQ(unit_->GetNetStatus(), NS_Connected);
+        stopThread();
+        server_->stop();
+    }
+}
+
+TEST_F(TransportTest, FullReceivePoolKeepsTheFramesForLater) {
+    startServer();
+    startUnit();
+    ASSERT_TRUE(connected());
+    // 200 frames of 4,000 bytes: far more than the 512 KiB receive pool while nobody drains.
+    const int total = 200;
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < total; ++i) {
+        std::vector<uint8_t> payload = bytes(4000, i);
+        payload[0] = static_cast<uint8_t>(i);
+        auto f = TestServer::serverFrame(14, 1, payload, Scenario().xorKey.c_str());
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(server_->pushRaw(burst));
+    ASSERT_TRUE(waitUntil([&] { return unit_->RecvQueueLength() > 100; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LT(unit_->RecvQueueLength(), size_t(total)) << "the pool should have filled up";
+    auto got = drain(total);
+    ASSERT_EQ(got.size(), size_t(total));
+    for (int i = 0; i < total; ++i) ASSERT_EQ(got[static_cast<size_t>(i)][2], static_cast<uint8_t>(i));
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TransportTest, KeyBlockSlowOrInPiecesStillConnects) {
+    struct Case {
+        int delayMs, splitBytes;
+    } cases[] = {{1200, 0}, {0, 5}, {0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delay " << c.delayMs << " split " << c.splitBytes);
+        Scenario s;
+        s.faults.keyDelayMs = c.delayMs;
+        s.faults.keySplitBytes = c.splitBytes;
+        startServer(s);
+        startUnit();
+        ASSERT_TRUE(connected());
+        send(3, 2, bytes(3, 0));
+        ASSERT_TRUE(server_->waitForFrames(0, 1, kWaitMs));
+        EXPECT_TRUE(server_->connections()[0].frames[0].checksumOk) << "the key was read whole";
+        stopThread();
+        server_->stop();
+    }
+}
+
+TEST_F(TransportTest, NetworkErrorsReachTheErrorCallback) {
+    struct Case {
+        const char* what;
+        int code;
+    } cases[] = {{"closed", 3}, {"oversize", 4}, {"refused", 10}, {"short key", 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors_.clear();
+        Scenario s;
+        const std::string what = c.what;
+        if (what == "refused") s.faults.refuse = true;
+        if (what == "short key") s.faults.keyShortBytes = 20;
+        if (what == "closed" || what == "oversize") {
+            testserver::Reply r;
+            r.kind = what == "closed" ? testserver::ReplyKind::Drop : testserver::ReplyKind::Oversize;
+            s.replies.emplace(testserver::messageKey(1, 6), r);
+        }
+        startServer(s);
+        startUnit();
+        if (what == "closed" || what == "oversize") {
+            ASSERT_TRUE(connected());
+            send(1, 6, {});
+        }
+        ASSERT_TRUE(waitError(c.code));
+        ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+        EXPECT_FALSE(unit_->IsTcpEnable());
+        stopThread();
+        server_->stop();
+    }
+}
+
+TEST_F(TransportTest, ReconnectStartsAFreshConnection) {
+    startServer();
+    startUnit();
+    ASSERT_TRUE(connected());
+    send(2, 7, {});
+    ASSERT_TRUE(server_->waitForFrames(0, 1, kWaitMs));
+    server_->dropConnection();
+    ASSERT_TRUE(waitError(3));
+    ASSERT_TRUE(waitUntil([&] { return !unit_->IsTcpEnable() && unit_->GetNetStatus() == NS_Idle; }));
+    unit_->Start();
+    ASSERT_TRUE(connected());
+    send(2, 7, {});
+    ASSERT_TRUE(server_->waitForFrames(1, 1, kWaitMs));
+    auto conns = server_->connections();
+    ASSERT_EQ(conns.size(), 2u);
+    EXPECT_EQ(conns[1].frames[0].sequence, 0u) << "the sequence restarts with the connection";
+    EXPECT_TRUE(conns[1].frames[0].checksumOk);
+    EXPECT_EQ(keys_.load(), 2);
+}
+
+TEST_F(TransportTest, IPv6LoopbackConnects) {
+    server_ = std::make_unique<TestServer>(kKey, Scenario());
+    if (!server_->start(0, "::1")) GTEST_SKIP() << "no IPv6 loopback here";
+    startUnit("::1");
+    ASSERT_TRUE(connected());
+}
+
+// Commands from the main thread while the network thread writes its own states.
+TEST_F(TransportTest, CommandsAreNotLostToTheNetworkThread) {
+    startServer();
+    startUnit();
+    for (int round = 0; round < 30; ++round) {
+        unit_->Start();
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * (round % 7)));
+        unit_->ResetNet();
+        ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; })) << round;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(unit_->GetNetStatus(), NS_Idle) << "a reset must stand, round " << round;
+        ASSERT_FALSE(unit_->IsTcpEnable());
+    }
+    unit_->Start();
+    ASSERT_TRUE(connected());
+}
+
+// One step writes at most 20 frames; the rest wait for the next step.
+TEST_F(TransportTest, TwentyFramesPerWriteStep) {
+    startServer();
+    unit_ = std::make_unique<NetTcpUnit>();  // stepped by hand, no thread
+    unit_->InitializeIpAdderss("127.0.0.1", server_->port());
+    unit_->Start();
+    unit_->Dispatch();  // connect
+    ASSERT_EQ(unit_->GetNetStatus(), NS_ReadKey);
+    unit_->Dispatch();  // key block
+    ASSERT_TRUE(unit_->IsTcpEnable());
+    for (int i = 0; i < 25; ++i) send(9, 1, bytes(8, i));
+    unit_->Dispatch();
+    EXPECT_EQ(unit_->SendQueueLength(), 5u);
+    unit_->Dispatch();
+    EXPECT_EQ(unit_->SendQueueLength(), 0u);
+    ASSERT_TRUE(server_->waitForFrames(0, 25, kWaitMs));
+    // Sixteen packets of 4,095 bytes: fifteen fill the buffer, the sixteenth waits its turn.
+    for (int i = 0; i < 16; ++i) send(9, 2, bytes(4095, i));
+    send(9, 3, {});
+    unit_->Dispatch();
+    EXPECT_EQ(unit_->SendQueueLength(), 2u);
+    unit_->Dispatch();
+    ASSERT_TRUE(server_->waitForFrames(0, 42, kWaitMs));
+    auto frames = server_->connections()[0].frames;
+    EXPECT_EQ(frames[40].id, 3) << "the packet that did not fit went behind the later one";
+    EXPECT_EQ(frames[41].id, 2);
+    for (const auto& f : frames) ASSERT_TRUE(f.checksumOk && f.sequenceOk);
+    unit_->ResetNet();
+    unit_->Dispatch();
+}
+
+// Sending to a peer that has gone: error 9, and the process lives on (no SIGPIPE).
+TEST(SocketTest, SendToAClosedPeerFailsWithNine) {
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
+    BSDSocket socket;
+    socket.CreateSmartSocket("127.0.0.1", "", ntohs(sa.sin_port), 0);
+    int peer = ::accept(listener, nullptr, nullptr);
+    ::close(peer);
+    ::close(listener);
+    int code = 0;
+    std::vector<char> data(4096, 'x');
+    for (int i = 0; i < 100 && code == 0; ++i) {
+        try {
+            socket.Send(data.data(), data.size(), 0);
+        } catch (const NetException& e) {
+            code = e.code();
+            EXPECT_EQ(e.displayText(), "Net Exception: send data failed!");
+        }
+    }
+    EXPECT_EQ(code, 9);
+    socket.Close();
+}
+
+TEST(SocketTest, WaitForDataIsBounded) {
+    TestServer server(kKey, [] {
+        Scenario s;
+        s.faults.keyDelayMs = 60000;  // says nothing
+        return s;
+    }());
+    ASSERT_TRUE(server.start());
+    BSDSocket socket;
+    socket.CreateSmartSocket("localhost-not-used", "127.0.0.1", server.port(), 1);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_FALSE(socket.InitializeRecv(300));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GE(ms, 250);
+    EXPECT_LT(ms, 2000);
+    socket.Close();
+    EXPECT_THROW(socket.InitializeOpt(), NetException);
+    try {
+        BSDSocket bad;
+        bad.CreateSmartSocket("name.invalid", "", 1, 0);
+        FAIL() << "an unresolvable name must fail";
+    } catch (const NetException& e) {
+        EXPECT_EQ(e.code(), 10);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The network front's lifetime: the detached thread serves the unit and has stopped before the
+// unit is destroyed.
+TEST_F(TransportTest, NetworkFrontStartsAndStopsTheThread) {
+    using namespace Dunmarrow::GameNet;
+    startServer();
+    ASSERT_EQ(initializeGameNetwork(), 1);
+    ASSERT_NE(getTcpUnit(), nullptr);
+    ASSERT_NE(g_GameNetManager, nullptr);
+    EXPECT_EQ(checkGameNetworkStatus(), 3);
+    getTcpUnit()->InitializeIpAdderss("127.0.0.1", server_->port());
+    getTcpUnit()->Start();
+    ASSERT_TRUE(waitUntil([] { return g_GameNetManager->IsConnect(); }));
+    g_GameNetManager->SendOneMsg(g_GameNetManager->GetNewSendMsg(2, 7, 0));
+    ASSERT_TRUE(server_->waitForFrames(0, 1, kWaitMs));
+    const auto t0 = std::chrono::steady_clock::now();
+    uninitializeGameNetwork();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << "the wait is cut short";
+    EXPECT_EQ(getTcpUnit(), nullptr);
+    EXPECT_EQ(checkGameNetworkStatus(), 1);
+    EXPECT_FALSE(g_GameNetManager->IsConnect());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The test server's scenario: the frame key it hands out, the replies it gives to each
+// request and the faults it injects. Read from a text file (docs/testserver.md).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+enum class ReplyKind {
+    Frame,        // a well-formed server frame
+    BadInnerSize, // a frame whose inner size is larger than the frame
+    Oversize,     // a length field over 4,100
+    Drop,         // close the connection instead of answering
+};
+
+struct Reply {
+    ReplyKind kind = ReplyKind::Frame;
+    uint8_t type = 0;
+    uint8_t id = 0;
+    std::vector<uint8_t> payload;
+};
+
+struct Faults {
+    int splitBytes = 0;        // >0: every write goes out in pieces of this many bytes
+    int keyDelayMs = 0;        // wait before the key block
+    int keyShortBytes = 0;     // >0: send only this many key-block bytes, then nothing
+    int keySplitBytes = 0;     // >0: the key block goes out in pieces of this many bytes
+    int dropAfterFrames = -1;  // >=0: close after this many frames received on a connection
+    bool refuse = false;       // refuse new connections
+};
+
+struct Scenario {
+    uint32_t mask = 0x5A3C96E1u;
+    std::string xorKey = "K3y0fTh3Fram3s!!";  // 16 characters
+    std::vector<Reply> greet;                  // sent right after the key block
+    std::multimap<uint16_t, Reply> replies;    // by request key (type << 8 | id), in file order
+    Faults faults;
+};
+
+// Scenarios by server name ("login", "game"); lines before any "server" line go to "game".
+// On a bad line: false and error names the line.
+bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& out, std::string& error);
+bool loadScenarioFile(const std::string& path, std::map<std::string, Scenario>& out, std::string& error);
+// One payload written as tokens (hex, u8:/u16:/u32:/u64:/i32:, str:N:text, zero:N).
+bool parsePayload(const std::vector<std::string>& tokens, size_t first, std::vector<uint8_t>& out,
+                  std::string& error);
+
+inline uint16_t messageKey(uint8_t type, uint8_t id) { return static_cast<uint16_t>(type << 8 | id); }
+
+}  // namespace testserver
