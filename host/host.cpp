@@ -1,0 +1,175 @@
+#include "host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/application.h"
+#include "engine/console.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/gl_view.h"
+#include "engine/touch.h"
+#include "java/entry_points.h"
+#include "java/java_side.h"
+#include "touch_script.h"
+
+namespace host {
+
+namespace {
+const char* kTolve = "com/cobbleweir/quillon/tolve";
+const char* kPhoneInfo = "com/cobbleweir/quillon/PhoneInfo";
+const char* kString = "()Ljava/lang/String;";
+const char* kStringArray = "([Ljava/lang/String;)V";
+
+std::string withSlash(std::string p) {
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p;
+}
+}  // namespace
+
+// Feeds script commands into the engine and the application.
+class Host::Input : public ScriptRunner::Sink {
+public:
+    Input(Host& host, eng::Application& app) : host_(host), app_(app) {}
+    void touch(ScriptCommand::Kind kind, int id, float x, float y) override {
+        eng::TouchDispatcher* d = eng::Director::getInstance()->getTouchDispatcher();
+        const eng::Vec2 at(x, y);
+        using K = ScriptCommand::Kind;
+        switch (kind) {
+            case K::Down: d->touchBegan(id, at); break;
+            case K::Move: d->touchMoved(id, at); break;
+            case K::Up: d->touchEnded(id, at); break;
+            default: d->touchCancelled(id, at); break;
+        }
+    }
+    void back() override { eng::Director::getInstance()->getKeypadDispatcher()->dispatchBack(); }
+    void background() override { app_.applicationDidEnterBackground(); }
+    void foreground() override { app_.applicationWillEnterForeground(); }
+    void input(const std::string& text) override {
+        host_.options_.inputText = text;
+        host_.options_.hasInputText = true;
+    }
+
+private:
+    Host& host_;
+    eng::Application& app_;
+};
+
+Host::Host(Options options) : options_(std::move(options)) {}
+
+Host::~Host() { javaside::JavaSide::instance().reset(); }
+
+bool Host::prepareWritable(std::string* error) {
+    eng::FileUtils* fu = eng::FileUtils::getInstance();
+    if (options_.writable.empty()) {
+        char templ[] = "/tmp/dunmarrow-host-XXXXXX";
+        if (!::mkdtemp(templ)) {
+            *error = "cannot create a temporary writable directory";
+            return false;
+        }
+        options_.writable = templ;
+    }
+    if (!fu->createDirectory(options_.writable)) {
+        *error = "cannot create the writable directory " + options_.writable;
+        return false;
+    }
+    return true;
+}
+
+void Host::installJavaAnswers() {
+    javaside::JavaSide& java = javaside::JavaSide::instance();
+    using javaside::Value;
+    const std::string localRes = withSlash(options_.localResPath.empty() ? options_.writable : options_.localResPath);
+    java.install(kTolve, "GetLocalResPath", kString, [localRes](const javaside::Args&) { return Value::string(localRes); });
+    java.install(kPhoneInfo, "getPhoneInfo", kString,
+                 [this](const javaside::Args&) { return Value::string(options_.deviceInfo); });
+    java.install(kTolve, "GetInputString", kString, [this](const javaside::Args&) { return Value::string(currentInput_); });
+    // The text-input dialog: the answer arrives a frame later, as the phone's UI thread sends it.
+    java.install(kTolve, "OpenAlterEditText", kStringArray, [this](const javaside::Args&) {
+        currentInput_ = options_.hasInputText ? options_.inputText : "";
+        pendingInputAnswer_ = options_.hasInputText ? 1 : 0;
+        return Value::none();
+    });
+    // The exit confirmation.
+    java.install(kTolve, "sayHello", kStringArray, [this](const javaside::Args&) {
+        eng::Console::writef("dunmarrow-host: exit dialog answered %s", options_.exitConfirms ? "yes" : "no");
+        if (options_.exitConfirms) exitRequested_ = true;
+        return Value::none();
+    });
+    java.install(kTolve, "joinQQGroup", "(Ljava/lang/String;)Z", [](const javaside::Args&) { return Value::boolean(false); });
+}
+
+int Host::run() {
+    eng::Console::setEcho(options_.console);
+    std::string error;
+    if (!prepareWritable(&error)) {
+        std::fprintf(stderr, "dunmarrow-host: %s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<ScriptRunner> script;
+    if (!options_.script.empty()) {
+        bool ok = false;
+        const auto bytes = eng::FileUtils::getInstance()->getFileData(options_.script, &ok);
+        const ScriptParse parsed = parseScript(std::string(bytes.begin(), bytes.end()));
+        if (!ok || !parsed.ok) {
+            std::fprintf(stderr, "dunmarrow-host: %s:%s\n", options_.script.c_str(),
+                         ok ? parsed.error.c_str() : " cannot be read");
+            return 2;
+        }
+        script = std::make_unique<ScriptRunner>(parsed.commands);
+    }
+
+    eng::FileUtils* fu = eng::FileUtils::getInstance();
+    fu->setWritablePath(options_.writable);
+    fu->addSearchPath(options_.assets);
+    eng::GLView view("dunmarrow", eng::Size(options_.frameWidth, options_.frameHeight));
+    eng::Director* director = eng::Director::getInstance();
+    director->setOpenGLView(&view);
+    installJavaAnswers();
+
+    std::unique_ptr<eng::Application> app = eng::createApplication();
+    if (!app || !app->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "dunmarrow-host: the application did not launch\n");
+        app.reset();
+        director->reset();
+        return 1;
+    }
+    Input input(*this, *app);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (true) {
+        if (options_.frames >= 0 && frames_ >= options_.frames) break;
+        if (options_.seconds >= 0 && time_ >= options_.seconds - 1e-9) break;
+        if (script && script->finished()) break;
+        if (exitRequested_ || director->isEndRequested()) break;
+
+        double dt = options_.step;
+        if (options_.realTime) {
+            const double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : options_.step;
+            const auto due = last + std::chrono::duration<double>(interval);
+            std::this_thread::sleep_until(due);
+            const auto now = Clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        if (script) script->beforeFrame(dt, input);
+        director->mainLoop(static_cast<float>(dt));
+        ++frames_;
+        time_ += dt;
+        if (pendingInputAnswer_ >= 0) {
+            const int flag = pendingInputAnswer_;
+            pendingInputAnswer_ = -1;
+            Java_com_cobbleweir_quillon_tolve_GetInput(flag);
+        }
+    }
+    if (exitRequested_) Java_com_cobbleweir_quillon_tolve_exitApp();
+    eng::Console::writef("dunmarrow-host: ran %ld frames, %.3f s", frames_, time_);
+    app.reset();  // the destruction callback
+    director->reset();
+    return 0;
+}
+
+}  // namespace host

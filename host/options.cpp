@@ -1,0 +1,146 @@
+#include "options.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool toLong(const std::string& text, long* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+bool toDouble(const std::string& text, double* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || v != v) return false;
+    *out = v;
+    return true;
+}
+
+bool toFrameSize(const std::string& text, float* w, float* h) {
+    const size_t x = text.find('x');
+    long a = 0, b = 0;
+    if (x == std::string::npos || !toLong(text.substr(0, x), &a) || !toLong(text.substr(x + 1), &b)) return false;
+    if (a <= 0 || b <= 0 || a > 16384 || b > 16384) return false;
+    *w = static_cast<float>(a);
+    *h = static_cast<float>(b);
+    return true;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: dunmarrow-host --assets DIR [options]\n"
+           "Runs the game headless, the way the phone drives it.\n"
+           "  --assets DIR        the packaged resources (required; must exist)\n"
+           "  --writable DIR      the game's writable directory (created; default: a new temp folder)\n"
+           "  --local-res DIR     the local resource path the Java side reports (default: the writable directory)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --script FILE       touches and keys to feed; the run stops at its end\n"
+           "  --step S            the fixed frame step in seconds (default 0.016667)\n"
+           "  --real-time         take frame times from the wall clock instead of fixed steps\n"
+           "  --frame-size WxH    the device frame in pixels (default 768x1280)\n"
+           "  --device-info TEXT  what the device-information call answers\n"
+           "  --input TEXT        what the text-input dialog answers (default: the dialog is cancelled)\n"
+           "  --exit-confirm      the exit dialog answers yes (default: no)\n"
+           "  --console           echo the console log to stderr\n"
+           "  --help              this text\n"
+           "Without --frames, --seconds or --script the host runs until the game exits.\n"
+           "Exit codes: 0 done, 1 the game failed to launch, 2 bad options or assets.\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](const std::string& why) {
+        r.ok = false;
+        r.error = why;
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        // Options that take a value; "--name=value" works too.
+        std::string name = a, value;
+        bool inlineValue = false;
+        const size_t eq = a.find('=');
+        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        auto flagOnly = [&]() { return !inlineValue; };
+
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+            r.ok = true;
+            return r;
+        } else if (name == "--console" && flagOnly()) {
+            o.console = true;
+        } else if (name == "--real-time" && flagOnly()) {
+            o.realTime = true;
+        } else if (name == "--exit-confirm" && flagOnly()) {
+            o.exitConfirms = true;
+        } else if (name == "--assets" || name == "--writable" || name == "--local-res" || name == "--script" ||
+                   name == "--device-info" || name == "--input") {
+            if (!takeValue()) return fail(name + " needs a value");
+            if (name == "--assets") o.assets = value;
+            if (name == "--writable") o.writable = value;
+            if (name == "--local-res") o.localResPath = value;
+            if (name == "--script") o.script = value;
+            if (name == "--device-info") o.deviceInfo = value;
+            if (name == "--input") {
+                o.inputText = value;
+                o.hasInputText = true;
+            }
+        } else if (name == "--frames") {
+            if (!takeValue() || !toLong(value, &o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number of frames (0 or more)");
+        } else if (name == "--seconds") {
+            if (!takeValue() || !toDouble(value, &o.seconds) || o.seconds < 0)
+                return fail("--seconds needs a number of seconds (0 or more)");
+        } else if (name == "--step") {
+            if (!takeValue() || !toDouble(value, &o.step) || o.step <= 0 || o.step > 1)
+                return fail("--step needs a number of seconds above 0 and at most 1");
+        } else if (name == "--frame-size") {
+            if (!takeValue() || !toFrameSize(value, &o.frameWidth, &o.frameHeight))
+                return fail("--frame-size needs WIDTHxHEIGHT in pixels, such as 1080x1920");
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    if (o.assets.empty()) return fail("--assets DIR is required");
+    if (!isDirectory(o.assets)) return fail("the assets folder " + o.assets + " does not exist");
+    if (!o.script.empty()) {
+        struct stat st;
+        if (::stat(o.script.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return fail("the script " + o.script + " does not exist");
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+// The host's command line.
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+    std::string assets;        // the packaged resources (required)
+    std::string writable;      // the game's writable directory; a fresh temp folder when empty
+    std::string localResPath;  // what the Java side reports as the local resource path
+    long frames = -1;          // stop after this many frames (-1: no limit)
+    double seconds = -1;       // stop after this much game time (-1: no limit)
+    std::string script;        // touch and key script
+    bool realTime = false;     // deltas from the wall clock instead of fixed steps
+    double step = 1.0 / 60.0;  // the fixed step
+    float frameWidth = 768;    // the device frame in pixels
+    float frameHeight = 1280;
+    std::string deviceInfo = "dunmarrow-host desktop";
+    std::string inputText;     // what the text-input dialog answers
+    bool hasInputText = false;
+    bool exitConfirms = false;  // the exit dialog's answer
+    bool console = false;       // echo the console log to stderr
+    bool help = false;
+};
+
+struct ParseResult {
+    bool ok = false;
+    Options options;
+    std::string error;  // one line naming the bad option
+};
+
+// Parses and checks the arguments (argv[0] excluded). The assets folder must exist.
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace host

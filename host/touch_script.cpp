@@ -1,0 +1,150 @@
+#include "touch_script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+bool number(const std::string& s, double* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+bool whole(const std::string& s, long* out) {
+    double v = 0;
+    if (!number(s, &v) || v != std::floor(v) || v < 0 || v > 1e9) return false;
+    *out = static_cast<long>(v);
+    return true;
+}
+
+}  // namespace
+
+ScriptParse parseScript(const std::string& text) {
+    ScriptParse r;
+    std::istringstream in(text);
+    std::string raw;
+    int line = 0;
+    auto fail = [&](const std::string& why) {
+        r.ok = false;
+        r.commands.clear();
+        r.error = std::to_string(line) + ": " + why;
+        return r;
+    };
+    while (std::getline(in, raw)) {
+        ++line;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const size_t hash = raw.find('#');
+        const std::string body = raw.substr(0, hash);
+        std::istringstream words(body);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        const std::string& verb = w[0];
+        ScriptCommand c;
+        c.line = line;
+        using K = ScriptCommand::Kind;
+        if (verb == "wait") {
+            if (w.size() != 2) return fail("wait takes one count: frames (30) or seconds (0.5s)");
+            if (w[1].back() == 's') {
+                c.kind = K::WaitSeconds;
+                if (!number(w[1].substr(0, w[1].size() - 1), &c.seconds) || c.seconds < 0)
+                    return fail("bad number of seconds: " + w[1]);
+            } else {
+                c.kind = K::WaitFrames;
+                if (!whole(w[1], &c.frames)) return fail("bad number of frames: " + w[1]);
+            }
+            r.commands.push_back(c);
+        } else if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel") {
+            long id = 0;
+            double x = 0, y = 0;
+            if (w.size() != 4 || !whole(w[1], &id) || id > 9 || !number(w[2], &x) || !number(w[3], &y))
+                return fail(verb + " takes a finger 0..9 and a point: " + verb + " 0 384 640");
+            c.kind = verb == "down" ? K::Down : verb == "move" ? K::Move : verb == "up" ? K::Up : K::Cancel;
+            c.id = static_cast<int>(id);
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
+            r.commands.push_back(c);
+        } else if (verb == "tap") {
+            double x = 0, y = 0;
+            if (w.size() != 3 || !number(w[1], &x) || !number(w[2], &y)) return fail("tap takes a point: tap 384 640");
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
+            c.kind = K::Down;
+            r.commands.push_back(c);
+            ScriptCommand pause;
+            pause.kind = K::WaitFrames;
+            pause.frames = 1;
+            pause.line = line;
+            r.commands.push_back(pause);
+            c.kind = K::Up;
+            r.commands.push_back(c);
+        } else if (verb == "back" || verb == "background" || verb == "foreground" || verb == "end") {
+            if (w.size() != 1) return fail(verb + " takes nothing");
+            c.kind = verb == "back" ? K::Back : verb == "background" ? K::Background : verb == "foreground" ? K::Foreground : K::End;
+            r.commands.push_back(c);
+        } else if (verb == "input") {
+            // The rest of the line, as typed (comments still end it).
+            const size_t at = body.find("input") + 5;
+            std::string rest = body.substr(at);
+            const size_t first = rest.find_first_not_of(" \t");
+            rest = first == std::string::npos ? "" : rest.substr(first);
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+            c.kind = K::Input;
+            c.text = rest;
+            r.commands.push_back(c);
+        } else {
+            return fail("unknown command " + verb);
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+void ScriptRunner::beforeFrame(double dt, Sink& sink) {
+    if (ended_) return;
+    // A wait lets this many frames (or this much time) pass before the next command.
+    if (framesLeft_ > 0) {
+        --framesLeft_;
+        if (framesLeft_ > 0) return;
+    } else if (secondsLeft_ > 1e-9) {
+        secondsLeft_ -= dt;
+        if (secondsLeft_ > 1e-9) return;
+        secondsLeft_ = 0;
+    }
+    using K = ScriptCommand::Kind;
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_++];
+        switch (c.kind) {
+            case K::WaitFrames:
+                framesLeft_ = c.frames;
+                if (framesLeft_ > 0) return;
+                break;
+            case K::WaitSeconds:
+                secondsLeft_ = c.seconds;
+                if (secondsLeft_ > 1e-9) return;
+                break;
+            case K::Down:
+            case K::Move:
+            case K::Up:
+            case K::Cancel: sink.touch(c.kind, c.id, c.x, c.y); break;
+            case K::Back: sink.back(); break;
+            case K::Background: sink.background(); break;
+            case K::Foreground: sink.foreground(); break;
+            case K::Input: sink.input(c.text); break;
+            case K::End:
+                ended_ = true;
+                return;
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+// Everything of the engine core in one include.
+#include "engine/action.h"
+#include "engine/application.h"
+#include "engine/audio_engine.h"
+#include "engine/console.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/geometry.h"
+#include "engine/gl_view.h"
+#include "engine/handoff_queue.h"
+#include "engine/label.h"
+#include "engine/node.h"
+#include "engine/ref.h"
+#include "engine/scheduler.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
+#include "engine/touch.h"
