@@ -1,0 +1,85 @@
+#include "Config/SavedFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Core/Logger.h"
+
+namespace Dunmarrow {
+namespace Config {
+
+bool formatSavedPath(std::string& out, const char* dir, const char* name) {
+    out.clear();
+    if (!dir || !*dir || !name) {
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "no writable directory for %s", name ? name : "?");
+        return false;
+    }
+    char buffer[kMaxSavedPath];
+    const int n = std::snprintf(buffer, sizeof buffer, "%s/%s", dir, name);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) {
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "path of %s is too long", name);
+        return false;
+    }
+    out.assign(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+bool readSavedFile(const std::string& path, std::vector<uint8_t>& out) {
+    out.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t chunk[4096];
+    size_t n;
+    // Saved files are a few hundred bytes; a huge file is not ours.
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() < (1u << 20))
+        out.insert(out.end(), chunk, chunk + n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool writeSavedFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "cannot write %s (%s)", path.c_str(),
+                        std::strerror(errno));
+        return false;
+    }
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) ok = false;
+        else done += static_cast<size_t>(w);
+    }
+    const int err = errno;
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "cannot write %s (%s); the old file is kept",
+                        path.c_str(), std::strerror(err ? err : errno));
+    }
+    return ok;
+}
+
+void putI32(std::vector<uint8_t>& out, int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+}
+
+int32_t getI32(const uint8_t* p) {
+    const uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<int32_t>(u);
+}
+
+}  // namespace Config
+}  // namespace Dunmarrow

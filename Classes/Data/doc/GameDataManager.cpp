@@ -1,0 +1,116 @@
+#include "Data/doc/GameDataManager.h"
+
+#include <string>
+
+#include "Core/Logger.h"
+#include "engine/file_utils.h"
+
+namespace Dunmarrow {
+
+CGameDataManager* CGameDataManager::Instance = nullptr;
+CGameDataManager* GGameDataMgr = nullptr;
+
+namespace {
+
+// The list must keep its numbering: every load once, in order, 70 of them table files.
+struct SListCheck {
+    int next = 1;
+    int tables = 0;
+    bool ordered = true;
+    constexpr void add(int n, bool table) {
+        ordered = ordered && n == next;
+        ++next;
+        tables += table ? 1 : 0;
+    }
+};
+
+constexpr SListCheck checkList() {
+    SListCheck c;
+#define DM_DATA_TABLE(n, file, Class, member) c.add(n, true);
+#define DM_DATA_TEMP(n, file, Class, args) c.add(n, true);
+#define DM_DATA_SHARED(n, file, expression) c.add(n, true);
+#define DM_DATA_TEXT(n, file, member) c.add(n, false);
+#define DM_DATA_TO_COME(n, file, Class) c.add(n, true);
+#include "Data/doc/GameDataLoadList.h"
+#undef DM_DATA_TABLE
+#undef DM_DATA_TEMP
+#undef DM_DATA_SHARED
+#undef DM_DATA_TEXT
+#undef DM_DATA_TO_COME
+    return c;
+}
+
+constexpr SListCheck kList = checkList();
+static_assert(kList.ordered, "the load list must be numbered 1, 2, 3, ... in order");
+static_assert(kList.next - 1 == CGameDataManager::kLoadCount, "the load list has 71 loads");
+static_assert(kList.tables == CGameDataManager::kTableFileCount, "70 of the loads are table files");
+
+const char* const kPending[] = {
+#define DM_DATA_TABLE(n, file, Class, member)
+#define DM_DATA_TEMP(n, file, Class, args)
+#define DM_DATA_SHARED(n, file, expression)
+#define DM_DATA_TEXT(n, file, member)
+#define DM_DATA_TO_COME(n, file, Class) file,
+#include "Data/doc/GameDataLoadList.h"
+#undef DM_DATA_TABLE
+#undef DM_DATA_TEMP
+#undef DM_DATA_SHARED
+#undef DM_DATA_TEXT
+#undef DM_DATA_TO_COME
+    nullptr};
+
+std::string fullPath(const char* name) {
+    std::string path = eng::FileUtils::getInstance()->fullPathForFilename(name);
+    // Not found: the load reports the name as it stands.
+    return path.empty() ? std::string(name) : path;
+}
+
+}  // namespace
+
+CGameDataManager* CGameDataManager::sharedGameDataManager() {
+    if (!Instance) {
+        Instance = new CGameDataManager();
+        GGameDataMgr = Instance;
+    }
+    return Instance;
+}
+
+CGameDataManager::CGameDataManager() = default;
+CGameDataManager::~CGameDataManager() = default;
+
+const char* const* CGameDataManager::PendingTables(int* count) {
+    if (count) *count = static_cast<int>(sizeof kPending / sizeof kPending[0]) - 1;
+    return kPending;
+}
+
+void CGameDataManager::InitAllData() {
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", "Initialize all data here!");
+    ReadDatData();
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", "Initialize all data successful!");
+}
+
+void CGameDataManager::ReadDatData() {
+    g_iLoadAllDataNum.store(kTableFileCount, std::memory_order_relaxed);
+    m_HeroLotteryData.SetCallCostRate(m_LoadSettings.iCallCostRate);
+    m_PlayerBaseData.SetLevelUpExpRate(m_LoadSettings.iLevelUpExpRate);
+    m_SoundBaseData.SetPlatformType(m_LoadSettings.iPlatformType);
+
+#define DM_DATA_TABLE(n, file, Class, member) member.LoadContent(fullPath(file).c_str());
+#define DM_DATA_TEMP(n, file, Class, args)         \
+    {                                              \
+        Class reader{args};                        \
+        reader.LoadContent(fullPath(file).c_str()); \
+    }
+#define DM_DATA_SHARED(n, file, expression) (expression).LoadContent(fullPath(file).c_str());
+#define DM_DATA_TEXT(n, file, member) member.InitSensitiveData(fullPath(file).c_str());
+#define DM_DATA_TO_COME(n, file, Class) \
+    g_iLoadDataNum.fetch_add(1, std::memory_order_relaxed);
+#include "Data/doc/GameDataLoadList.h"
+#undef DM_DATA_TABLE
+#undef DM_DATA_TEMP
+#undef DM_DATA_SHARED
+#undef DM_DATA_TEXT
+#undef DM_DATA_TO_COME
+}
+
+}  // namespace Dunmarrow

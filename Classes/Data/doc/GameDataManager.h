@@ -1,0 +1,64 @@
+#pragma once
+// CGameDataManager: owns every static table and loads them once, on the resource thread, in the
+// order of GameDataLoadList.h. Afterwards the tables are read on the main thread through
+// GGameDataMgr.
+#include "Core/SensitiveWord.h"
+#include "Data/doc/GameDataTables.h"
+
+namespace Dunmarrow {
+
+struct SActivityBasicData;
+
+// Settings that some row readers apply while reading. The start-up routine copies them from the
+// configuration before it starts the resource thread.
+struct SGameDataLoadSettings {
+    int iCallCostRate = 2;        // jewel summon prices are multiplied by it
+    int iLevelUpExpRate = 100;    // percentage applied to the experience of each player level
+    int iPlatformType = 2;        // which of the sound table's three file names is kept
+};
+
+class CGameDataManager {
+public:
+    // The game's one manager: built on the first call; sets Instance and GGameDataMgr.
+    static CGameDataManager* sharedGameDataManager();
+    static CGameDataManager* Instance;
+
+    // The game goes through sharedGameDataManager(); tests and tools build managers of their own.
+    CGameDataManager();
+    ~CGameDataManager();
+    CGameDataManager(const CGameDataManager&) = delete;
+    CGameDataManager& operator=(const CGameDataManager&) = delete;
+
+    // Logs the start, loads every table (ReadDatData) and logs the end, whatever failed.
+    void InitAllData();
+    // Every load of the list, in order; a failed table does not stop the ones after it.
+    void ReadDatData();
+
+    // Tables of the activity screens; defined with those tables.
+    const SActivityBasicData* GetBattleValueActivityInfo(int kind, int index) const;
+
+    // Loads of the list (71: 70 table files and the sensitive-word file).
+    static constexpr int kLoadCount = 71;
+    static constexpr int kTableFileCount = 70;
+    // Names of the loads whose table classes are still to come (they load nothing yet).
+    static const char* const* PendingTables(int* count);
+
+    SGameDataLoadSettings m_LoadSettings;
+    int ShopKind = 0;  // 0 quiz score, 1 honour, 2 prestige, 3 war merit, 4 grocery
+
+#define DM_DATA_TABLE(n, file, Class, member) Class member;
+#define DM_DATA_TEMP(n, file, Class, args)
+#define DM_DATA_SHARED(n, file, expression)
+#define DM_DATA_TEXT(n, file, member) GetRidOfSensenitiveWord member;
+#define DM_DATA_TO_COME(n, file, Class)
+#include "Data/doc/GameDataLoadList.h"
+#undef DM_DATA_TABLE
+#undef DM_DATA_TEMP
+#undef DM_DATA_SHARED
+#undef DM_DATA_TEXT
+#undef DM_DATA_TO_COME
+};
+
+extern CGameDataManager* GGameDataMgr;
+
+}  // namespace Dunmarrow

@@ -1,0 +1,27 @@
+#pragma once
+// What the platform bridge asks of the rest of the game. The application shell fills these
+// at start-up; every hook runs on the main thread. An empty hook is skipped with a log line.
+#include <functional>
+
+namespace Dunmarrow {
+namespace Platform {
+
+struct GameHooks {
+    std::function<void()> uninitializeRoutine;           // the exit routine
+    std::function<void()> execReleaseData;               // release the login's data
+    std::function<void(int)> openInterface;              // open a screen by interface id
+    std::function<void()> removeNetDelayLayer;           // drop the waiting overlay
+    std::function<void(const char*)> showSystemTips;     // a system tip on the root scene
+    std::function<void()> connectLoginServer;            // start the login-server connection
+    std::function<void()> clearChatLimit;                // empty the chat-rate queue
+};
+
+void setGameHooks(GameHooks hooks);
+const GameHooks& gameHooks();
+
+// Runs `work` on the main thread before the next frame's event drain (the engine's locked
+// hand-off queue). Safe from any thread.
+void runOnMainThread(std::function<void()> work);
+
+}  // namespace Platform
+}  // namespace Dunmarrow

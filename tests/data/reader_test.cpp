@@ -1,0 +1,211 @@
+// The .dat reader: how a load ends for every kind of file, what it keeps, and that it never reads
+// past the bytes it was given.
+#include <cstring>
+#include <functional>
+
+#include "data_support.h"
+#include "test_support/temp_dir.h"
+
+namespace datatest {
+namespace {
+
+// A table of (int id, string name) rows; rows are stored only once read whole.
+class CPairTable : public CProperty {
+public:
+    struct SRow {
+        int iId = 0;
+        const char* szName = nullptr;
+    };
+    std::vector<SRow> rows;
+    size_t remainAfter = 0;
+
+protected:
+    void readBuffer() override {
+        for (int i = 0; i < GetRowNum(); ++i) {
+            SRow r;
+            ReadInteger(r.iId);
+            ccReadString2Charbuffer(r.szName);
+            rows.push_back(r);
+        }
+        remainAfter = GetRemainBytes();
+    }
+};
+
+tablec::DatWriter twoRows() {
+    tablec::DatWriter w(2, 77);
+    w.i32(1).str("one").endRow();
+    w.i32(2).str("two").endRow();
+    return w;
+}
+
+std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t drop) {
+    bytes.resize(bytes.size() - drop);
+    return bytes;
+}
+
+struct SBadFile {
+    const char* what;
+    std::function<std::vector<uint8_t>()> bytes;
+    int state;
+    size_t rowsKept;
+};
+
+class ReaderTest : public ManagerTest {};
+
+TEST_F(ReaderTest, LoadEndsInTheStateOfItsFile) {
+    const SBadFile cases[] = {
+        {"whole file", [] { return twoRows().bytes(); }, CProperty::kLoadDone, 2},
+        {"zero rows", [] { return tablec::DatWriter(2).bytes(); }, CProperty::kLoadNoRows, 0},
+        {"header cut short", [] { return cut(tablec::DatWriter(2).bytes(), 13); }, CProperty::kLoadReaderFailed, 0},
+        {"column words past the end", [] { return tablec::DatWriter(2).overrideColumnCount(1000).overrideRowCount(1).bytes(); },
+         CProperty::kLoadReaderFailed, 0},
+        {"negative row count", [] { return twoRows().overrideRowCount(-1).bytes(); }, CProperty::kLoadReaderFailed, 0},
+        {"negative column count", [] { return twoRows().overrideColumnCount(-2).bytes(); }, CProperty::kLoadReaderFailed, 0},
+        {"more rows declared than present", [] { return twoRows().overrideRowCount(1000000).bytes(); },
+         CProperty::kLoadReaderFailed, 2},
+        {"last row cut in its string", [] { return cut(twoRows().bytes(), 1); }, CProperty::kLoadReaderFailed, 1},
+        {"last row cut in its length", [] { return cut(twoRows().bytes(), 5); }, CProperty::kLoadReaderFailed, 1},
+        {"string length past the end",
+         [] {
+             tablec::DatWriter w(2);
+             w.i32(1).i32(0x7fffffff).raw("abc", 3).endRow();
+             return w.bytes();
+         },
+         CProperty::kLoadReaderFailed, 0},
+        {"negative string length",
+         [] {
+             tablec::DatWriter w(2);
+             w.i32(1).str("ok").endRow().i32(2).i32(-4).raw("abcd", 4).endRow();
+             return w.bytes();
+         },
+         CProperty::kLoadReaderFailed, 1},
+        {"fewer bytes read than the file holds", [] { return twoRows().raw("extra", 5).bytes(); }, CProperty::kLoadDone, 2},
+    };
+    for (const SBadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = g_iLoadDataNum.load();
+        const std::vector<uint8_t> bytes = c.bytes();
+        // The reader gets exactly the file's bytes, so the sanitizers see any read past them.
+        std::unique_ptr<uint8_t[]> exact(new uint8_t[bytes.size()]);
+        std::memcpy(exact.get(), bytes.data(), bytes.size());
+        CPairTable table;
+        const bool ok = table.LoadContentFromMemory(exact.get(), bytes.size(), "data/Pairs.dat");
+        EXPECT_EQ(table.GetLoadState(), c.state);
+        EXPECT_EQ(ok, c.state == CProperty::kLoadDone);
+        EXPECT_EQ(table.rows.size(), c.rowsKept);
+        EXPECT_EQ(g_iLoadDataNum.load(), before + 1);
+        EXPECT_EQ(g_iLoadResourceType.load(), 1);
+    }
+}
+
+TEST_F(ReaderTest, FailureWritesItsLines) {
+    {
+        CPairTable table;
+        Load(table, tablec::DatWriter(2), "data/Zero.dat");
+    }
+    EXPECT_NE(log().find("[F][skerry] read file[data/Zero.dat]-Row[0]-Error!"), std::string::npos) << log();
+    EXPECT_NE(log().find("[F][skerry] read file failed[data/Zero.dat]!"), std::string::npos);
+    const std::string console = console_.joined();
+    EXPECT_NE(console.find("[skerry] read file[data/Zero.dat]-Row[0]-Error!"), std::string::npos) << console;
+    EXPECT_NE(console.find("[skerry] read file filed[data/Zero.dat]!"), std::string::npos);
+
+    CPairTable ok;
+    const std::string before = log();
+    EXPECT_TRUE(Load(ok, twoRows(), "data/Fine.dat"));
+    EXPECT_EQ(log(), before) << "a good load writes nothing";
+}
+
+TEST_F(ReaderTest, MissingAndEmptyFilesEndInStateTwo) {
+    dmtest::TempDir dir;
+    coretest::writeFile(dir.file("empty.dat"), "");
+    for (const std::string& path : {dir.file("missing.dat"), dir.file("empty.dat")}) {
+        SCOPED_TRACE(path);
+        const int before = g_iLoadDataNum.load();
+        CPairTable table;
+        EXPECT_FALSE(table.LoadContent(path.c_str()));
+        EXPECT_EQ(table.GetLoadState(), CProperty::kLoadNoFile);
+        EXPECT_EQ(g_iLoadDataNum.load(), before + 1);
+        EXPECT_NE(log().find("[skerry] read file failed[" + path + "]!"), std::string::npos);
+    }
+    // A real file goes through the same steps as bytes in memory.
+    ASSERT_TRUE(twoRows().writeFile(dir.file("pairs.dat")));
+    CPairTable table;
+    EXPECT_TRUE(table.LoadContent(dir.file("pairs.dat").c_str()));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_STREQ(table.rows[1].szName, "two");
+    EXPECT_EQ(table.GetHeadWord(), 77);
+    EXPECT_EQ(table.GetColumnNum(), 2);
+}
+
+TEST_F(ReaderTest, FieldsAreReadAsTheRowSays) {
+    class CFieldTable : public CProperty {
+    public:
+        int i = 0;
+        unsigned u = 0;
+        float f = 0;
+        const char* empty = reinterpret_cast<const char*>(1);
+        char small[4] = {};
+        const char* after = nullptr;
+
+    protected:
+        void readBuffer() override {
+            ReadInteger(i);
+            ReadInteger(u);
+            ReadInteger(f);
+            ccReadString2Charbuffer(empty);
+            ccReadString2Addr(small);  // cut to three characters, the field consumed whole
+            ccReadString2Charbuffer(after);
+        }
+    };
+    // Zero columns: the first row starts right after the 12 header bytes.
+    tablec::DatWriter w(0);
+    w.i32(-5).u32(0xfffffff0u).f32(2.5f).str("").str("truncated").str("next").endRow();
+    CFieldTable t;
+    ASSERT_TRUE(Load(t, w));
+    EXPECT_EQ(t.i, -5);
+    EXPECT_EQ(t.u, 0xfffffff0u);
+    EXPECT_EQ(t.f, 2.5f);
+    EXPECT_EQ(t.empty, nullptr);
+    EXPECT_STREQ(t.small, "tru");
+    EXPECT_STREQ(t.after, "next");
+}
+
+TEST_F(ReaderTest, ReservableRowsAreBoundedByTheBytesLeft) {
+    class CProbe : public CProperty {
+    public:
+        int reservable = -1;
+
+    protected:
+        void readBuffer() override { reservable = GetReservableRows(8); }
+    };
+    CProbe probe;
+    Load(probe, twoRows().overrideRowCount(2000000000));
+    EXPECT_EQ(probe.reservable, 2);  // 22 bytes of rows / 8
+}
+
+TEST(TableFormat, OnlyTheGivenConversionsPass) {
+    struct SCase {
+        const char* text;
+        int max;
+        const char* shown;
+    } cases[] = {
+        {"Deals %s damage.", 1, "Deals %s damage."},
+        {"%s and %s", 2, "%s and %s"},
+        {"100%% sure, %s", 1, "100%% sure, %s"},
+        {"%s and %s", 1, "%%s and %%s"},
+        {"Deals %d damage.", 1, "Deals %%d damage."},
+        {"%n crash", 3, "%%n crash"},
+        {"50%", 0, "50%%"},
+        {"plain", 0, "plain"},
+    };
+    coretest::LogCapture log;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(CheckTableFormat(c.text, 's', c.max, "T", 1), c.shown);
+    }
+    EXPECT_EQ(CheckTableFormat(nullptr, 's', 1, "T", 1), nullptr);
+    EXPECT_NE(log.records().find("table[T] row[1]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace datatest
