@@ -27,17 +27,23 @@ function(dm_library name)
   endif()
 endfunction()
 
-# dm_test(name SOURCES ... [DEPS ...]): one GoogleTest executable, its cases registered with CTest.
-# Tests run with the build's assets folder as DM_ASSETS and the repository root as DM_SOURCE.
+# dm_test(name SOURCES ... [DEPS ...] [LABELS ...]): one GoogleTest executable, its cases
+# registered with CTest. Tests see the build's assets folder as DM_ASSETS, the repository root as
+# DM_SOURCE and the build folder as DM_BINARY. Executables whose cases cross threads carry the
+# label `threads`, which the thread-sanitizer run selects.
 function(dm_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   dm_warnings(${name})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     DM_ASSETS="${DM_ASSETS_OUT}" DM_SOURCE="${PROJECT_SOURCE_DIR}" DM_BINARY="${PROJECT_BINARY_DIR}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(A_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS "${A_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
