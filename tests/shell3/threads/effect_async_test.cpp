@@ -1,0 +1,86 @@
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "GameLogic/Effect/EffectManage.h"
+#include "engine/armature/armature.h"
+#include "shell3/effect_fixture.h"
+
+namespace {
+
+using Dunmarrow::EffectManage::CEffectManage;
+
+class EffectAsync : public shell3test::EffectFixture {
+protected:
+    void TearDown() override {
+        CEffectManage::sharedSkillEffectLoad()->setEnterBattleHandler(nullptr);
+        EffectFixture::TearDown();
+    }
+    void frames(int n) { eng::Director::getInstance()->runFrames(n, 1.0f / 60.0f); }
+    // Runs frames until `done` holds, for at most five seconds of wall time.
+    template <class F>
+    bool runUntil(F done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frames(1);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+};
+
+TEST_F(EffectAsync, RowCountsAsLoadedOnlyWhenTheCallerEndsIt) {
+    eng::RefPtr<eng::Node> target(eng::Node::create());
+    std::vector<float> progress;
+    effects().loadArmatureFileAsync(1, target.get(), [&](float p) {
+        progress.push_back(p);
+        effects().loadArmatureFileEnd(1);
+    });
+    EXPECT_NE(log.records().find("synchronous loading effect[ID=501]"), std::string::npos);
+    EXPECT_EQ(effects().GetEffectAnimation(1)->wLoadState, 0);
+    ASSERT_TRUE(runUntil([&] { return !progress.empty(); }));
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(effects().GetEffectAnimation(1)->wLoadState, 1);
+
+    // Meanwhile a row still in flight is loaded at once when an effect of it is wanted.
+    bool second = false;
+    effects().loadArmatureFileAsync(2, nullptr, [&](float) { second = true; });
+    EXPECT_NE(effects().createAndPlayAnimationByID(2, eng::Vec2(), 0, 1.0f, 0), nullptr);
+    EXPECT_EQ(effects().GetEffectAnimation(2)->wLoadState, 1);
+    ASSERT_TRUE(runUntil([&] { return second; }));
+}
+
+TEST_F(EffectAsync, BattleLoadAlwaysCompletesOnce) {
+    write("json/texture/monster/b/m_b_0007.ExportJson", shell3test::armatureFile("m_b_0007"));
+    const std::string skeleton = "json/texture/monster/b/m_b_0007.ExportJson";
+    CEffectManage* loader = CEffectManage::sharedSkillEffectLoad();
+    int entered = 0;
+    loader->setEnterBattleHandler([&] { ++entered; });
+
+    // The skill-effect table is empty here, so every skill-effect id misses.
+    struct Case {
+        const char* name;
+        std::vector<int> effectIds;  // before the skeletons
+        int skeletons;
+        std::vector<int> lateIds;    // after them
+    } cases[] = {
+        {"nothing to load", {7, 8}, 0, {}},
+        {"a miss first, then a file", {7}, 1, {}},
+        {"files, then a miss", {}, 2, {9}},
+        {"files only", {}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        entered = 0;
+        for (int id : c.effectIds) loader->loadEffectArmatureDsync(id);
+        for (int i = 0; i < c.skeletons; ++i) loader->loadSkeletonFileDsync(skeleton);
+        for (int id : c.lateIds) loader->loadEffectArmatureDsync(id);
+        EXPECT_EQ(entered, 0) << c.name << ": never from inside the call";
+        ASSERT_TRUE(runUntil([&] { return entered > 0; })) << c.name;
+        frames(5);
+        EXPECT_EQ(entered, 1) << c.name;
+        EXPECT_EQ(loader->pendingLoads(), 0) << c.name;
+    }
+}
+
+}  // namespace
