@@ -1,0 +1,39 @@
+#include "Engine/AppDelegate.h"
+
+#include "Engine/GameEngine.h"
+#include "engine/audio_engine.h"
+#include "engine/director.h"
+
+AppDelegate::~AppDelegate() {
+    eng::AudioEngine::end();
+    eng::Director* director = eng::Director::getInstance();
+    if (m_view && director->getOpenGLView() == m_view.get()) director->setOpenGLView(nullptr);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        m_view = std::make_unique<eng::GLView>();
+        director->setOpenGLView(m_view.get());
+    }
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    Dunmarrow::Engine::initializeRoutine();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+    Dunmarrow::Engine::appDidEnterBackground();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Dunmarrow::Engine::appWillEnterForeground();
+    eng::Director::getInstance()->startAnimation();
+    eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+namespace eng {
+std::unique_ptr<Application> createApplication() { return std::make_unique<AppDelegate>(); }
+}  // namespace eng

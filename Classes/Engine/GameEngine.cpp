@@ -1,0 +1,272 @@
+#include "Engine/GameEngine.h"
+
+#include <pthread.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include "Config/AudioConfig.h"
+#include "Config/GameConfig.h"
+#include "Config/GameString.h"
+#include "Config/LoginInfoFile.h"
+#include "Core/CharBuffer.h"
+#include "Core/Logger.h"
+#include "Data/db/Sqlite3DB.h"
+#include "Data/doc/GameDataManager.h"
+#include "Data/doc/MyseriousTreasureData.h"
+#include "Data/role/Player.h"
+#include "Data/role/PlayerRequests.h"
+#include "Engine/GameScene.h"
+#include "Engine/Resolution.h"
+#include "Event/EventMsg.h"
+#include "Event/GuiSystem.h"
+#include "Event/NetSystem.h"
+#include "Event/RoutineSystem.h"
+#include "Event/cb/GameSound.h"
+#include "GameLogic/Net/GameNetHandle.h"
+#include "GameLogic/Net/GameNetManager.h"
+#include "NetWork/Network.h"
+#include "Platform/PlatformBridge.h"
+#include "Platform/PlatformPaths.h"
+#include "UI/Tips/NetDelayLayer.h"
+#include "UI/Tips/NetDisconnectTipsLayer.h"
+#include "engine/console.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+
+namespace Dunmarrow {
+
+int g_iStartupStatus = 0;
+std::atomic<int> g_iThreadLoadResourceStatus{0};
+int g_EnterBackgroundStatus = 0;
+uint8_t g_bEnterGameFlag = 0;
+float g_fConnectControlSec = 0;
+int g_iLoginStatus = 0;
+std::atomic<int> g_iNetExceptionCode{0};
+std::atomic<int> g_iReconnectSuccessTips{0};
+float g_f4FrameInterval = 0.25f;
+
+namespace Engine {
+
+namespace {
+
+constexpr int kIReaderPlatform = 1;
+constexpr int kNetIdleOrReset = 3;
+
+bool g_bUninitialized = false;
+std::function<bool()> g_gamePhaseQuery;
+std::function<bool()> g_connectionQuery;
+
+}  // namespace
+
+bool isUninitialized() { return g_bUninitialized; }
+
+bool isInGamePhase() { return g_gamePhaseQuery ? g_gamePhaseQuery() : g_bEnterGameFlag != 0; }
+void setGamePhaseQuery(std::function<bool()> query) { g_gamePhaseQuery = std::move(query); }
+
+bool isGameConnected() {
+    if (g_connectionQuery) return g_connectionQuery();
+    return GameNet::g_GameNetManager && GameNet::g_GameNetManager->IsConnect();
+}
+void setConnectionQuery(std::function<bool()> query) { g_connectionQuery = std::move(query); }
+
+void resetEngineState() {
+    g_iStartupStatus = 0;
+    g_iThreadLoadResourceStatus.store(0);
+    g_EnterBackgroundStatus = 0;
+    g_bEnterGameFlag = 0;
+    g_fConnectControlSec = 0;
+    g_iLoginStatus = 0;
+    g_iNetExceptionCode.store(0);
+    g_iReconnectSuccessTips.store(0);
+    g_iReconnectControl = 0;
+    g_bUninitialized = false;
+    g_gamePhaseQuery = nullptr;
+    g_connectionQuery = nullptr;
+}
+
+void setStartupStatus(int status) {
+    g_iStartupStatus = status;
+    eng::Console::writef("[QUILLON]:swith to the statup status[%d]", status);
+}
+
+void initializeRoutine() {
+    eng::Console::write("INFO: initialize routine start");
+    Platform::initializeRootPath();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    static const char kSeparator[] = "-------------------------------------------------------------";
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", kSeparator);
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "----Application Build[%s..%s]----", __DATE__, __TIME__);
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", kSeparator);
+
+    initializeResolution();
+    g_CharBufer.initialize();
+    installShellHooks();
+
+    Net::initializeNetwork();
+    GameNet::initializeGameNetwork();
+    GameNet::initializeGameMsgTypeHandle();
+
+    EventSystem::initializeEventMsgFunction();
+    GuiSystem::initializeUIMsgFunction();
+    RoutineSystem::initializeGameMsgFunction();
+    NetSystem::initializeNetMsgFunction();
+    // The battle event table joins here when the battle lands.
+    EventSystem::clearEventMsgList();
+
+    Game::initializeGameString();
+    Game::initializeErrorString();
+    eng::FileUtils::getInstance()->setPopupNotify(true);
+
+    eng::Director* director = eng::Director::getInstance();
+    director->clearPostDrawHook();
+    director->setFrameHook(&appLoopEveyFrame);
+
+    Game::CRootScene* scene = Game::CRootScene::sharedRootScene();
+    scene->initializeAll();
+    director->runWithScene(scene);
+
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "initialize Routine successful!");
+    EventSystem::Game::generateShowLogoMsg();
+}
+
+void appLoopEveyFrame(float dt) {
+    // After the exit routine the transport unit is gone; no step may run again.
+    if (g_bUninitialized) return;
+    if (dt > g_f4FrameInterval) dt = g_f4FrameInterval;
+    appSystemLoop(dt);
+    EventSystem::loopEventMsgList(dt);
+    GameNet::tickGameNetwork(dt);
+    Data::g_player.updateGameTime(dt);
+    // The battle event queue joins here when the battle lands.
+    execLoadResourceFinish(dt);
+    // Of the countdowns only the treasure cool-down stands yet; the world-boss revive wait, the
+    // GM notice time and the battle-value and limited activities join with their screens.
+    TickTreasureCDTime(dt);
+    // The battle front and the battle screen's data tick, then the seven-day carnival, join
+    // with the battle and the activity screens.
+    if (g_pNetDelayLayer) g_pNetDelayLayer->updateNetTime(dt);
+}
+
+void appSystemLoop(float dt) {
+    if (g_iNetExceptionCode.exchange(0) != 0) {
+        RemoveNetDelayLayer();
+        Game::CRootScene::ShowSystemTips(Game::GameString(kNetExceptionTipString));
+    }
+    if (g_iReconnectSuccessTips.exchange(0) != 0) {
+        Game::CRootScene::ShowSystemTips(Game::GameString(kReconnectSuccessTipString));
+    }
+    if (!g_bEnterGameFlag) return;
+    if (isGameConnected()) {
+        g_fConnectControlSec = 0;
+    } else if (!g_pNetDisconnectTipsLayer) {
+        g_fConnectControlSec += dt;
+        if (g_fConnectControlSec > kDisconnectWatchSeconds) {
+            g_fConnectControlSec = 0;
+            AddNetDisconnectTipsLayer(nullptr);
+        }
+    }
+}
+
+void appStarupLoop(float) {
+    if (g_iStartupStatus != SS_ResourceLoaded) return;
+    eng::Director::getInstance()->clearPostDrawHook();
+    EventSystem::Game::generateLoginMsg();
+}
+
+void execPatching() {
+    setStartupStatus(SS_Patching);
+    EventSystem::Game::generateInitializeMsg();
+}
+
+void execLoadResource() {
+    Config::initializeAduioConfig();
+    if (Config::loadLastLoginInfo()) g_iLoginStatus = 1;
+    Config::loadGameVersion();
+    Config::initializeLocalization();
+
+    // The row readers apply these while the resource thread loads.
+    CGameDataManager* manager = CGameDataManager::sharedGameDataManager();
+    manager->m_LoadSettings.iCallCostRate = g_iCallCostRate;
+    manager->m_LoadSettings.iLevelUpExpRate = g_iLevelUpExpRate;
+    manager->m_LoadSettings.iPlatformType = Platform::g_iPlatformType;
+    const int rc = loadResourceThreadStart();
+    if (rc != 0) eng::Console::writef("[QUILLON]:the resource thread did not start[%d]", rc);
+}
+
+void execLoadResourceFinish(float) {
+    if (g_iThreadLoadResourceStatus.load(std::memory_order_acquire) != 1) return;
+    const auto start = std::chrono::steady_clock::now();
+    SoundSystem::preloadAllSoundEffect();
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    eng::Console::writef("[Function]:Exec[%s][time=%.4fs]", "preloadAllSoundEffect", taken.count());
+    g_iThreadLoadResourceStatus.store(2, std::memory_order_release);
+    setStartupStatus(SS_ResourceLoaded);
+    eng::Director::getInstance()->setPostDrawHook(&appStarupLoop);
+}
+
+void execLogin() {
+    setStartupStatus(SS_Login);
+    if (Config::g_iPlatfromID == kIReaderPlatform) {
+        Platform::doSdkLogin();
+        return;
+    }
+    g_bEnterGameFlag = 0;
+    g_fConnectControlSec = 0;
+    Game::CRootScene::OpenInterface(Game::UILT_Login);
+}
+
+void execReleaseData() {
+    Data::g_player.ReloadAllData();
+    if (Game::CRootScene::Instance) Game::CRootScene::Instance->ReleaseAllLayer();
+    Game::CleanOtherGlobalInfo();
+}
+
+int loadResourceThreadStart() {
+    pthread_t thread;
+    const int rc = pthread_create(&thread, nullptr, &thread_main, nullptr);
+    if (rc == 0) pthread_detach(thread);
+    return rc;
+}
+
+void appDidEnterBackground() {
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "Enter Background!");
+    g_EnterBackgroundStatus = 1;
+    Game::SendHeroBattleValToServer(true);
+}
+
+void appWillEnterForeground() {
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "Enter Foreground!");
+    if (!g_EnterBackgroundStatus) return;
+    g_EnterBackgroundStatus = 0;
+    if (GameNet::checkGameNetworkStatus() == kNetIdleOrReset) EventSystem::Net::generateDisconnectMsg();
+}
+
+void uninitializeRoutine() {
+    if (g_bUninitialized) return;
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "start to uninitializing!");
+    Game::SendHeroBattleValToServer(true);
+    Config::saveAduioConfig();
+    g_bUninitialized = true;
+    GameNet::uninitializeGameNetwork();
+    Net::uninitializeNetwork();
+    Logger::uninitializeLogger();
+    DB::CSqlite3DB::StaticDestroy();
+    // The friend chat history is saved here once the social screens land.
+    g_bEnterGameFlag = 0;
+    g_fConnectControlSec = 0;
+    eng::Console::write("finish the uninitialized steps!");
+    eng::Director::getInstance()->end();
+}
+
+}  // namespace Engine
+}  // namespace Dunmarrow
+
+void* thread_main(void*) {
+    using namespace Dunmarrow;
+    CGameDataManager::sharedGameDataManager()->InitAllData();
+    g_iThreadLoadResourceStatus.store(1, std::memory_order_release);
+    return nullptr;
+}

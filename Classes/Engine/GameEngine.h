@@ -1,0 +1,69 @@
+#pragma once
+// The program's lifetime on the main thread: the start-up routine, the start-up states from the
+// logo screen to the login state, the frame hook that drives every other subsystem, the release
+// of a login's data, background, foreground and exit.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace Dunmarrow {
+
+extern int g_iStartupStatus;                          // see EStartupStatus
+extern std::atomic<int> g_iThreadLoadResourceStatus;  // 0 loading, 1 tables loaded, 2 sounds preloaded
+extern int g_EnterBackgroundStatus;                   // 1 between background and foreground
+extern uint8_t g_bEnterGameFlag;                      // the player is in the game world
+extern float g_fConnectControlSec;                    // the disconnect watch's sum
+extern int g_iLoginStatus;                            // 1: the last login was read at start
+extern std::atomic<int> g_iNetExceptionCode;          // recorded by the network thread
+extern std::atomic<int> g_iReconnectSuccessTips;      // set by the network thread
+extern float g_f4FrameInterval;                       // cap on a frame's delta time
+
+namespace Engine {
+
+enum EStartupStatus { SS_None = 0, SS_ShowLogo = 1, SS_Patching = 2, SS_ResourceLoaded = 3, SS_Login = 4 };
+
+constexpr float kDisconnectWatchSeconds = 5.0f;
+constexpr int kNetExceptionTipString = 152;
+constexpr int kReconnectSuccessTipString = 155;
+
+void initializeRoutine();
+void uninitializeRoutine();
+// True once the exit routine has run: the frame hook then does nothing.
+bool isUninitialized();
+
+void appLoopEveyFrame(float dt);
+void appSystemLoop(float dt);
+void appStarupLoop(float dt);
+
+void setStartupStatus(int status);
+void execPatching();
+void execLoadResource();
+void execLoadResourceFinish(float dt);
+void execLogin();
+void execReleaseData();
+int loadResourceThreadStart();
+
+void appDidEnterBackground();
+void appWillEnterForeground();
+
+// The in-game phase that the disconnect event asks about; until the login road supplies its
+// phase word this is g_bEnterGameFlag.
+bool isInGamePhase();
+void setGamePhaseQuery(std::function<bool()> query);
+
+// Whether the game-server connection is up (the network front's IsConnect); tests may answer.
+bool isGameConnected();
+void setConnectionQuery(std::function<bool()> query);
+
+// Installs the shell's answers to what the platform bridge, the network front and the player
+// model ask of it (part of the start-up routine; tests call it on its own).
+void installShellHooks();
+
+// Back to the state of a fresh process (tests): words, flags and the exit mark.
+void resetEngineState();
+
+}  // namespace Engine
+}  // namespace Dunmarrow
+
+// The resource thread: builds the table manager, loads every table, sets the status word to 1.
+void* thread_main(void* arg);

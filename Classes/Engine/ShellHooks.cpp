@@ -1,0 +1,40 @@
+#include "Engine/ShellHooks.h"
+
+#include "Config/AudioConfig.h"
+#include "Engine/GameEngine.h"
+#include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
+#include "Event/cb/GameSound.h"
+#include "GameLogic/Net/GameNetManager.h"
+#include "Platform/EntryPoints.h"
+#include "Platform/GameHooks.h"
+#include "UI/Tips/NetDelayLayer.h"
+
+namespace Dunmarrow {
+namespace Engine {
+
+bool CShellPlayerHooks::IsInGameWorld() const { return g_bEnterGameFlag != 0; }
+void CShellPlayerHooks::ChangeSelfTili() { EventSystem::UI::generateChangeSelfTili(); }
+void CShellPlayerHooks::UpdateSelfTiliTime(bool fromServer) { EventSystem::UI::generateUpdateSelfTiliTime(fromServer); }
+void CShellPlayerHooks::UpdateAuguryTime() { EventSystem::UI::generateUpdateAuguryTime(); }
+void CShellPlayerHooks::GerceryShopTime() { EventSystem::UI::generateGerceryShopTime(); }
+
+void installShellHooks() {
+    static CShellPlayerHooks playerHooks;
+    Data::SetPlayerHooks(&playerHooks);
+
+    Platform::GameHooks hooks = Platform::gameHooks();
+    hooks.uninitializeRoutine = &uninitializeRoutine;
+    hooks.execReleaseData = &execReleaseData;
+    hooks.openInterface = [](int id) { Game::CRootScene::OpenInterface(static_cast<unsigned>(id)); };
+    hooks.removeNetDelayLayer = &RemoveNetDelayLayer;
+    hooks.showSystemTips = &Game::CRootScene::ShowSystemTips;
+    Platform::setGameHooks(std::move(hooks));
+
+    GameNet::setDisconnectHook(&EventSystem::Net::generateDisconnectMsg);
+    Config::setAudioAppliedHook(&SoundSystem::initialize);
+    Platform::registerEntryPoints();
+}
+
+}  // namespace Engine
+}  // namespace Dunmarrow

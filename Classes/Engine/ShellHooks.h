@@ -1,0 +1,21 @@
+#pragma once
+// What the shell answers to the layers beneath it: the platform bridge's game hooks, the network
+// front's disconnect hook and the player model's UI events. Screen libraries derive from
+// CShellPlayerHooks to add their refreshes and install theirs with Data::SetPlayerHooks.
+#include "Data/role/PlayerHooks.h"
+
+namespace Dunmarrow {
+namespace Engine {
+
+class CShellPlayerHooks : public Data::IPlayerHooks {
+public:
+    bool IsInGameWorld() const override;
+    // The model's clocks and change mask raise these; the UI queue refreshes the screens.
+    void ChangeSelfTili() override;
+    void UpdateSelfTiliTime(bool fromServer) override;
+    void UpdateAuguryTime() override;
+    void GerceryShopTime() override;
+};
+
+}  // namespace Engine
+}  // namespace Dunmarrow

@@ -1,0 +1,80 @@
+// The game from launch to the login state with the sample assets: the application delegate,
+// the start-up routine, the resource thread loading every table and the log file it leaves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "Engine/GameEngine.h"
+#include "Engine/GameScene.h"
+#include "Platform/JavaMethods.h"
+#include "engine/application.h"
+#include "engine/console.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "java/java_side.h"
+#include "test_support/temp_dir.h"
+
+namespace {
+
+using namespace Dunmarrow;
+
+TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
+    dmtest::TempDir dir;
+    const std::string res = dir.file("res");
+    auto* files = eng::FileUtils::getInstance();
+    files->createDirectory(res);
+    files->setWritablePath(dir.path() + "/");
+    files->addSearchPath(DM_ASSETS);
+    const Platform::JavaMethod& m = Platform::JavaMethods::kGetLocalResPath;
+    javaside::JavaSide::instance().install(m.className, m.name, m.signature,
+                                           [&](const javaside::Args&) { return javaside::Value::string(res); });
+    std::string console;
+    eng::Console::setSink([&](const std::string& line) { console += line + "\n"; });
+
+    std::unique_ptr<eng::Application> app = eng::createApplication();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    eng::Director* director = eng::Director::getInstance();
+    EXPECT_EQ(director->getRunningScene(), Game::CRootScene::Instance);
+
+    // The tables load on the resource thread: frames run until the login state, bounded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (g_iStartupStatus != Engine::SS_Login && std::chrono::steady_clock::now() < deadline) {
+        director->mainLoop(1 / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(g_iStartupStatus, Engine::SS_Login) << console;
+    EXPECT_EQ(g_iThreadLoadResourceStatus.load(), 2);
+    for (const char* line : {"[QUILLON]:swith to the statup status[1]", "[QUILLON]:swith to the statup status[2]",
+                             "[QUILLON]:swith to the statup status[3]", "[QUILLON]:swith to the statup status[4]",
+                             "Interface{24} CLogoLayer is not available", "load Interface{1} failed"}) {
+        EXPECT_NE(console.find(line), std::string::npos) << line;
+    }
+
+    Engine::uninitializeRoutine();
+    EXPECT_TRUE(director->isEndRequested());
+    eng::Console::setSink(nullptr);
+
+    std::ifstream in(dir.file("gamelog.txt"), std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    const std::string text = log.str();
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u) << "a new log file starts with the byte-order mark";
+    for (const char* line : {"[I][TOLVE]: TIPS: Info{initialize Routine successful!} [func=initializeRoutine,line=",
+                             "[I]Screen Offset[0.000000,0.000000], Policy[2]\n",
+                             "[I]Screen Offset[0.000000,0.000000], Frame Size[768.000000,1280.000000]\n",
+                             "[I][TOLVE]: TIPS: Info{start to uninitializing!} [func=uninitializeRoutine,line="}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+
+    app.reset();
+    director->reset();
+    Game::CRootScene::destroyForTests();
+    javaside::JavaSide::instance().reset();
+    files->reset();
+}
+
+}  // namespace
