@@ -170,23 +170,7 @@ void CMonsterBaseDataList::readBuffer() {
         ReadInteger(r.iRace);
         r.iRaceBit = RaceBitOf(r.iRace);
         for (int& s : r.aiSkill) ReadInteger(s);
-        ReadInteger(r.fHpBase);
-        ReadInteger(r.fHpGrowth);
-        ReadInteger(r.fAttackBase);
-        ReadInteger(r.fAttackGrowth);
-        ReadInteger(r.fDefenceBase);
-        ReadInteger(r.fDefenceGrowth);
-        ReadInteger(r.fCritRate);
-        ReadInteger(r.fCritDamage);
-        for (float& f : r.afUnknown) ReadInteger(f);
-        ReadInteger(r.fSpeedBase);
-        ReadInteger(r.fSpeedGrowth);
-        r.fSpeedBase /= 1000.0f;
-        r.fSpeedGrowth /= 1000.0f;
-        ReadInteger(r.fAntiCrit);
-        ReadInteger(r.fBlockChance);
-        ReadInteger(r.fBlockValue);
-        ReadInteger(r.fDamageRate);
+        ReadFighterStats(r, r.afUnknown);
         for (int& v : r.aiTail) ReadInteger(v);
         m_rows.add(r, r.iId);
     }

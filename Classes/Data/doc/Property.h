@@ -80,6 +80,29 @@ protected:
     void ccReadString2Addr(char* buffer, size_t bufferSize);
     template <size_t N>
     void ccReadString2Addr(char (&buffer)[N]) { ccReadString2Addr(buffer, N); }
+    // The stat columns that hero and monster rows share, in file order: HP, attack and defence
+    // (base and growth), critical rate and damage, the unused columns in `unused`, speed (base
+    // and growth, stored in thousandths), anti-critical, block chance and value, damage rate.
+    template <class Row, size_t N>
+    void ReadFighterStats(Row& r, float (&unused)[N]) {
+        ReadInteger(r.fHpBase);
+        ReadInteger(r.fHpGrowth);
+        ReadInteger(r.fAttackBase);
+        ReadInteger(r.fAttackGrowth);
+        ReadInteger(r.fDefenceBase);
+        ReadInteger(r.fDefenceGrowth);
+        ReadInteger(r.fCritRate);
+        ReadInteger(r.fCritDamage);
+        for (float& f : unused) ReadInteger(f);
+        ReadInteger(r.fSpeedBase);
+        ReadInteger(r.fSpeedGrowth);
+        r.fSpeedBase /= 1000.0f;
+        r.fSpeedGrowth /= 1000.0f;
+        ReadInteger(r.fAntiCrit);
+        ReadInteger(r.fBlockChance);
+        ReadInteger(r.fBlockValue);
+        ReadInteger(r.fDamageRate);
+    }
     // Reads past fields the row does not keep.
     void SkipInteger(int count = 1);
     void SkipString(int count = 1);
