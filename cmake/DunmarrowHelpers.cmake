@@ -10,8 +10,12 @@ function(dm_add_areas)
 endfunction()
 
 # Warnings for our own code; third-party headers come in as SYSTEM.
+# DM_WERROR (on in scripts/test and CI) makes any warning in our code fail the build.
 function(dm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(DM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # dm_library(name SOURCES ... [DEPS ...] [PUBLIC_INCLUDE dir])
