@@ -3,6 +3,8 @@
 
 #include "Data/doc/ActivityUIHooks.h"
 
+#include <limits>
+
 using namespace data2test;
 
 TEST_F(Data2Fixture, GuildShopListsAreThePrefixEachLevelUnlocked) {
@@ -299,4 +301,28 @@ TEST_F(Data2Fixture, AlbumWizardAuguryAndActivityRows) {
     ASSERT_TRUE(Load(mgr().m_NoticeData, notice));
     EXPECT_EQ(mgr().m_NoticeData.GetNoticeDataLine(), 1);
     EXPECT_EQ(mgr().m_NoticeData.GetNoticeData(1), nullptr);
+}
+
+// Values at the ends of the int range must be taken as data, not overflow while the row reader
+// derives its fields (the undefined-behaviour sanitizer run stops on an overflow).
+TEST_F(Data2Fixture, ExtremeFileValuesDeriveFieldsWithoutOverflow) {
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+
+    // Guild levels: the shop-size increase of a row is the next row's size minus its own.
+    tablec::DatWriter lv(18);
+    for (int size : {kMax, kMin, 5}) lv.i32(1).ints({0, 0, 0}).i32(size).i32(0).repeatI32(0, 12).endRow();
+    CAllianceLvlData levels;
+    ASSERT_TRUE(Load(levels, lv));
+    EXPECT_EQ(levels.GetAllianceLvlData(1)->iShopSizeIncrease, 1);  // wraps as 32-bit arithmetic
+    EXPECT_EQ(levels.GetAllianceLvlData(2)->iShopSizeIncrease, kMin + 5);  // 5 - kMin, wrapped
+
+    // Album: an aptitude far below the known ones belongs to no group.
+    tablec::DatWriter album(15);
+    album.ints({1, 0, kMin, 20001, 0, 0}).repeatI32(0, 9).endRow();
+    album.ints({2, 0, kMax, 20002, 0, 0}).repeatI32(0, 9).endRow();
+    CTuJianHeroData tujian;
+    ASSERT_TRUE(Load(tujian, album));
+    EXPECT_EQ(tujian.GetTuJianHeroDataByID(1)->iHeroNum, 1);
+    for (int group = 0; group < 4; ++group) EXPECT_EQ(tujian.GetTypeZiZhiHero(0, group)->iCount, 0) << group;
 }

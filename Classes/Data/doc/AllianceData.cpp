@@ -18,7 +18,7 @@ void CAllianceLvlData::readBuffer() {
         for (auto& group : row.aiDonate)
             for (int& v : group) ReadInteger(v);
         if (SAllianceLvlData* previous = m_rows.at(m_rows.size() - 1)) {
-            previous->iShopSizeIncrease = row.iShopSize - previous->iShopSize;
+            previous->iShopSizeIncrease = WrapInt(static_cast<long long>(row.iShopSize) - previous->iShopSize);
         }
         m_rows.push(row);
     }

@@ -22,10 +22,12 @@ void CTuJianHeroData::readBuffer() {
 void CTuJianHeroData::setTypeZiZHiHero(const STuJianHeroData* row) {
     if (!row) return;
     if (row->iAptitude > kTopAptitude) LogAssert("ERROR ZiZhi more than max", "setTypeZiZHiHero", __LINE__);
-    const int group = kTopAptitude - row->iAptitude;
+    // The aptitude is a file value: the difference is taken wide so that any value is refused
+    // rather than overflowing.
+    const long long group = static_cast<long long>(kTopAptitude) - row->iAptitude;
     // Rows outside the four types and aptitudes 11..14 have no group.
     if (row->iType < 0 || row->iType >= kTypes || group < 0 || group >= kAptitudes) return;
-    STypeZiZHiHero& target = m_aGroups[row->iType][group];
+    STypeZiZHiHero& target = m_aGroups[row->iType][static_cast<int>(group)];
     target.iCount = row->iHeroNum;
     for (int k = 0; k < STuJianHeroData::kHeroMax; ++k) target.aiHeroId[k] = row->aiHeroId[k];
 }
