@@ -13,6 +13,7 @@
 #include "engine/touch.h"
 #include "java/entry_points.h"
 #include "java/java_side.h"
+#include "keystore/device_key_store.h"
 #include "touch_script.h"
 
 namespace host {
@@ -128,12 +129,18 @@ int Host::run() {
     eng::Director* director = eng::Director::getInstance();
     director->setOpenGLView(&view);
     installJavaAnswers();
+    // Before the launch: the saved login is read then, and only a key can unseal its password.
+    // Without one the game runs on and remembers no password.
+    keystore::DeviceKeyStore& keys = keystore::DeviceKeyStore::instance();
+    if (!keys.open(options_.keyFile, true, options_.writable))
+        eng::Console::write("dunmarrow-host: no device key; passwords are not remembered");
 
     std::unique_ptr<eng::Application> app = eng::createApplication();
     if (!app || !app->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "dunmarrow-host: the application did not launch\n");
         app.reset();
         director->reset();
+        keys.close();
         return 1;
     }
     Input input(*this, *app);
@@ -169,6 +176,7 @@ int Host::run() {
     eng::Console::writef("dunmarrow-host: ran %ld frames, %.3f s", frames_, time_);
     app.reset();  // the destruction callback
     director->reset();
+    keys.close();  // the key leaves memory with the session
     return 0;
 }
 

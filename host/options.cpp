@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "keystore/device_key_store.h"
+
 namespace host {
 
 namespace {
@@ -62,6 +64,9 @@ std::string usage() {
            "  --input TEXT        what the text-input dialog answers (default: the dialog is cancelled)\n"
            "  --exit-confirm      the exit dialog answers yes (default: no)\n"
            "  --console           echo the console log to stderr\n"
+           "  --key-file FILE     the device key file that seals a remembered password (created when\n"
+           "                      missing; refused inside the writable directory; default:\n"
+           "                      $XDG_CONFIG_HOME/dunmarrow/device.key or ~/.config/dunmarrow/device.key)\n"
            "  --help              this text\n"
            "Without --frames, --seconds or --script the host runs until the game exits.\n"
            "Exit codes: 0 done, 1 the game failed to launch, 2 bad options or assets.\n";
@@ -70,6 +75,7 @@ std::string usage() {
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool keyFileGiven = false;
     auto fail = [&](const std::string& why) {
         r.ok = false;
         r.error = why;
@@ -105,13 +111,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (name == "--exit-confirm" && flagOnly()) {
             o.exitConfirms = true;
         } else if (name == "--assets" || name == "--writable" || name == "--local-res" || name == "--script" ||
-                   name == "--device-info" || name == "--input") {
+                   name == "--device-info" || name == "--input" || name == "--key-file") {
             if (!takeValue()) return fail(name + " needs a value");
             if (name == "--assets") o.assets = value;
             if (name == "--writable") o.writable = value;
             if (name == "--local-res") o.localResPath = value;
             if (name == "--script") o.script = value;
             if (name == "--device-info") o.deviceInfo = value;
+            if (name == "--key-file") {
+                if (value.empty()) return fail("--key-file needs a file name");
+                o.keyFile = value;
+                keyFileGiven = true;
+            }
             if (name == "--input") {
                 o.inputText = value;
                 o.hasInputText = true;
@@ -139,6 +150,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (::stat(o.script.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             return fail("the script " + o.script + " does not exist");
     }
+    if (!keyFileGiven) o.keyFile = keystore::DeviceKeyStore::defaultKeyFile();
     r.ok = true;
     return r;
 }

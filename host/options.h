@@ -21,6 +21,9 @@ struct Options {
     bool hasInputText = false;
     bool exitConfirms = false;  // the exit dialog's answer
     bool console = false;       // echo the console log to stderr
+    // The device key file that seals the remembered password. parseOptions fills in the user's
+    // default (outside every writable folder); empty: no key, nothing is remembered.
+    std::string keyFile;
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "Config/AudioConfig.h"
 #include "Config/GameConfig.h"
@@ -12,9 +13,11 @@
 #include "Config/LoginInfoFile.h"
 #include "Core/CharBuffer.h"
 #include "Core/Logger.h"
+#include "Data/db/QuizSchema.h"
 #include "Data/db/Sqlite3DB.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/MyseriousTreasureData.h"
+#include "Data/doc/TableSettings.h"
 #include "Data/role/Player.h"
 #include "Data/role/PlayerRequests.h"
 #include "Engine/GameScene.h"
@@ -187,13 +190,25 @@ void execLoadResource() {
     Config::loadGameVersion();
     Config::initializeLocalization();
 
-    // The row readers apply these while the resource thread loads.
-    CGameDataManager* manager = CGameDataManager::sharedGameDataManager();
-    manager->m_LoadSettings.iCallCostRate = g_iCallCostRate;
-    manager->m_LoadSettings.iLevelUpExpRate = g_iLevelUpExpRate;
-    manager->m_LoadSettings.iPlatformType = Platform::g_iPlatformType;
+    applyConfiguredSettings();
     const int rc = loadResourceThreadStart();
     if (rc != 0) eng::Console::writef("[QUILLON]:the resource thread did not start[%d]", rc);
+}
+
+void applyConfiguredSettings() {
+    // The row readers apply these while the resource thread loads; nothing writes them later.
+    STableSettings& settings = TableSettings();
+    settings.iCallCostRate = g_iCallCostRate;
+    settings.iLevelUpExpRate = g_iLevelUpExpRate;
+    settings.iPlatformType = Platform::g_iPlatformType;
+    settings.iVipCostRate = g_iVipCostRate;
+    settings.iMoneyExchangeDiamandRate = g_iMoneyExchangeDiamandRate;
+    settings.iMultipleCostRate = g_iMultipleCostRate;
+
+    // A refused phrase is logged without its text; the database then stays closed.
+    std::string phrase = DB::ReadPassPhraseSetting();
+    DB::CSqlite3DB::sharedSqlite3DB()->SetPassPhrase(phrase);
+    phrase.assign(phrase.size(), '\0');
 }
 
 void execLoadResourceFinish(float) {

@@ -38,6 +38,10 @@ void appStarupLoop(float dt);
 void setStartupStatus(int status);
 void execPatching();
 void execLoadResource();
+// The configuration's rates for the table readers (TableSettings) and the quiz database's pass
+// phrase: part of execLoadResource, after the configuration is read and before the resource
+// thread starts (tests call it on its own).
+void applyConfiguredSettings();
 void execLoadResourceFinish(float dt);
 void execLogin();
 void execReleaseData();
@@ -55,8 +59,8 @@ void setGamePhaseQuery(std::function<bool()> query);
 bool isGameConnected();
 void setConnectionQuery(std::function<bool()> query);
 
-// Installs the shell's answers to what the platform bridge, the network front and the player
-// model ask of it (part of the start-up routine; tests call it on its own).
+// Installs the shell's answers to what the platform bridge, the network front, the player
+// model and the tables ask of it (part of the start-up routine; tests call it on its own).
 void installShellHooks();
 
 // Back to the state of a fresh process (tests): words, flags and the exit mark.

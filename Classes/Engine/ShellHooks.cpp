@@ -1,6 +1,8 @@
 #include "Engine/ShellHooks.h"
 
 #include "Config/AudioConfig.h"
+#include "Data/doc/MissionData.h"
+#include "Data/doc/ResetPurchaseData.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
@@ -30,6 +32,10 @@ void installShellHooks() {
     hooks.removeNetDelayLayer = &RemoveNetDelayLayer;
     hooks.showSystemTips = &Game::CRootScene::ShowSystemTips;
     Platform::setGameHooks(std::move(hooks));
+
+    // The chapter star rewards compare with the stars that the challenge counts sum up.
+    CBattleLvRewardData::SetStarSource(
+        [](int chapter, int kind) { return CGmameResetBuyTimesData::ShareData()->getChapterLvNum(chapter, kind); });
 
     GameNet::setDisconnectHook(&EventSystem::Net::generateDisconnectMsg);
     Config::setAudioAppliedHook(&SoundSystem::initialize);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/Logger.h"
+#include "Data/doc/TableSettings.h"
 #include "engine/file_utils.h"
 
 namespace Dunmarrow {
@@ -67,6 +68,11 @@ std::string fullPath(const char* name) {
 
 }  // namespace
 
+STableSettings& TableSettings() {
+    static STableSettings settings;
+    return settings;
+}
+
 CGameDataManager* CGameDataManager::sharedGameDataManager() {
     if (!Instance) {
         Instance = new CGameDataManager();
@@ -91,9 +97,10 @@ void CGameDataManager::InitAllData() {
 
 void CGameDataManager::ReadDatData() {
     g_iLoadAllDataNum.store(kTableFileCount, std::memory_order_relaxed);
-    m_HeroLotteryData.SetCallCostRate(m_LoadSettings.iCallCostRate);
-    m_PlayerBaseData.SetLevelUpExpRate(m_LoadSettings.iLevelUpExpRate);
-    m_SoundBaseData.SetPlatformType(m_LoadSettings.iPlatformType);
+    const STableSettings& settings = TableSettings();
+    m_HeroLotteryData.SetCallCostRate(settings.iCallCostRate);
+    m_PlayerBaseData.SetLevelUpExpRate(settings.iLevelUpExpRate);
+    m_SoundBaseData.SetPlatformType(settings.iPlatformType);
 
 #define DM_DATA_TABLE(n, file, Class, member) member.LoadContent(fullPath(file).c_str());
 #define DM_DATA_TEMP(n, file, Class, args)         \

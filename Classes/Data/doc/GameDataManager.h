@@ -9,14 +9,6 @@ namespace Dunmarrow {
 
 struct SActivityBasicData;
 
-// Settings that some row readers apply while reading. The start-up routine copies them from the
-// configuration before it starts the resource thread.
-struct SGameDataLoadSettings {
-    int iCallCostRate = 2;        // jewel summon prices are multiplied by it
-    int iLevelUpExpRate = 100;    // percentage applied to the experience of each player level
-    int iPlatformType = 2;        // which of the sound table's three file names is kept
-};
-
 class CGameDataManager {
 public:
     // The game's one manager: built on the first call; sets Instance and GGameDataMgr.
@@ -31,7 +23,8 @@ public:
 
     // Logs the start, loads every table (ReadDatData) and logs the end, whatever failed.
     void InitAllData();
-    // Every load of the list, in order; a failed table does not stop the ones after it.
+    // Every load of the list, in order; a failed table does not stop the ones after it. The
+    // readers that apply a configured rate take it from TableSettings().
     void ReadDatData();
 
     // Tables of the activity screens; defined with those tables.
@@ -43,7 +36,6 @@ public:
     // Names of the loads whose table classes are still to come (they load nothing yet).
     static const char* const* PendingTables(int* count);
 
-    SGameDataLoadSettings m_LoadSettings;
     int ShopKind = 0;  // 0 quiz score, 1 honour, 2 prestige, 3 war merit, 4 grocery
 
 #define DM_DATA_TABLE(n, file, Class, member) Class member;

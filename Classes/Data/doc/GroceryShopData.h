@@ -32,7 +32,7 @@ struct SGroceryShop {
     int iAwardId = 0;
     int iCount = 0;
     int iMoneyKind = 0;  // 4: one currency, anything else the other
-    int iPrice = 0;      // shown x g_iMultipleCostRate
+    int iPrice = 0;      // shown x TableSettings().iMultipleCostRate
 };
 
 class CGroceryShopData : public CProperty {

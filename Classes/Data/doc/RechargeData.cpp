@@ -10,11 +10,6 @@
 
 namespace Dunmarrow {
 
-STableSettings& TableSettings() {
-    static STableSettings settings;
-    return settings;
-}
-
 namespace {
 int clampToInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

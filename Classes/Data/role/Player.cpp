@@ -1,6 +1,7 @@
 #include "Data/role/Player.h"
 
 #include "Core/Logger.h"
+#include "Data/doc/ActivityLoginRelease.h"
 #include "Data/role/AllianceMember.h"
 #include "Data/role/DebrisItem.h"
 #include "Data/role/Equip.h"
@@ -375,6 +376,7 @@ void CPlayer::ReloadAllData() {
     g_PassMissionInfo = SPassMissionInfo();
     WipeLoginPassword();
     clearSearchRandomFriendsList();
+    ReleaseActivityLoginData();
     PlayerHooks().OnReleaseLoginData();
 }
 
