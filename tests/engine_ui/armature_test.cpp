@@ -80,6 +80,28 @@ TEST_F(ArmatureTest, RunningArmatureSendsEventsFrameByFrame) {
     EXPECT_EQ(a->getParent(), nullptr);
 }
 
+TEST_F(ArmatureTest, TotalTimeIgnoresPlaybackSpeedButDurationDoesNot) {
+    // Effect code sets a speed and then divides the total time by it: the speed must count once.
+    ASSERT_TRUE(store()->addArmatureFileInfo("json/texture/fx/hit01.ExportJson"));
+    Armature* a = Armature::create("hit01");
+    struct Case {
+        const char* movement;
+        float speed;
+        float total;     // frames / (60 x the movement's own speed)
+        float duration;  // the same, also divided by the playback speed
+    } cases[] = {
+        {"play", 1, 6.0f / 60, 6.0f / 60},
+        {"play", 2, 6.0f / 60, 3.0f / 60},
+        {"idle", 2, 4.0f / 30, 4.0f / 60},  // own speed 0.5
+    };
+    for (const auto& c : cases) {
+        a->getAnimation()->setSpeedScale(c.speed);
+        ASSERT_TRUE(a->getAnimation()->play(c.movement));
+        EXPECT_FLOAT_EQ(a->getTotalTime(), c.total) << c.movement << " x" << c.speed;
+        EXPECT_FLOAT_EQ(a->getAnimation()->getMovementDuration(c.movement), c.duration) << c.movement << " x" << c.speed;
+    }
+}
+
 TEST_F(ArmatureTest, BoneShowsAWidgetAsItsDisplay) {
     ASSERT_TRUE(store()->addArmatureFileInfo("json/texture/fx/hit01.ExportJson"));
     Armature* a = Armature::create("hit01");

@@ -95,11 +95,13 @@ TEST_F(LayoutReaderTest, RejectsBadWidgetsWithThePathOfTheFault) {
 
 TEST_F(LayoutReaderTest, UnknownKeysWarnButLoad) {
     const LayoutLoad r = LayoutReader::loadFromText(
-        R"({"format":"dm-layout","version":1,"root":{"type":"Panel","colour":[1,2,3],"options":{"clip":true}}})", "typo");
+        R"({"format":"dm-layout","version":1,"root":{"type":"Panel","colour":[1,2,3],"options":{"clip":true},)"
+        R"("children":[{"type":"Label","nineSlice":[1,1,2,2]}]}})", "typo");
     ASSERT_NE(r.root, nullptr);
-    EXPECT_EQ(r.warnings.size(), 2u);
+    EXPECT_EQ(r.warnings.size(), 3u);
     EXPECT_TRUE(logged("layout typo: warning: root.colour: unknown key"));
     EXPECT_TRUE(logged("root.options.clip: not an option of a Panel"));
+    EXPECT_TRUE(logged("root.children[0].nineSlice: not used by a Label"));
 }
 
 TEST_F(LayoutReaderTest, BuildsEveryWidgetTypeWithItsOptions) {
@@ -126,7 +128,12 @@ TEST_F(LayoutReaderTest, BuildsEveryWidgetTypeWithItsOptions) {
              EXPECT_TRUE(b->isTouchEnabled());
              EXPECT_EQ(b->getShownTexture(), "json/texture/ui/btn_n.png");
          }},
-        {10, "Inner", "Panel", [](Widget* w) { EXPECT_TRUE(w->isClippingEnabled()); }},
+        {10, "Inner", "Panel", [](Widget* w) {
+             auto* p = static_cast<Layout*>(w);
+             EXPECT_TRUE(p->isClippingEnabled());
+             EXPECT_TRUE(p->isBackGroundImageScale9Enabled());
+             EXPECT_EQ(p->getBackGroundImageCapInsets(), eng::Rect(10, 10, 20, 20));
+         }},
         {11, "Icon", "ImageView", [](Widget* w) {
              auto* v = static_cast<ImageView*>(w);
              EXPECT_TRUE(v->isScale9Enabled());
@@ -152,7 +159,13 @@ TEST_F(LayoutReaderTest, BuildsEveryWidgetTypeWithItsOptions) {
              EXPECT_EQ(l->getCellIndices(), (std::vector<int>{4, 5, 6, 0}));
              EXPECT_EQ(l->getSize(), eng::Size(80, 30));
          }},
-        {22, "Bar", "LoadingBar", [](Widget* w) { EXPECT_FLOAT_EQ(static_cast<LoadingBar*>(w)->getPercent(), 40); }},
+        {22, "Bar", "LoadingBar", [](Widget* w) {
+             auto* b = static_cast<LoadingBar*>(w);
+             EXPECT_FLOAT_EQ(b->getPercent(), 40);
+             EXPECT_TRUE(b->isScale9Enabled());
+             EXPECT_EQ(b->getCapInsets(), eng::Rect(2, 2, 6, 6));
+             EXPECT_TRUE(static_cast<LoadingBar*>(b->clone())->isScale9Enabled()) << "clone keeps nine-slice";
+         }},
         {23, "Volume", "Slider", [](Widget* w) { EXPECT_FLOAT_EQ(static_cast<Slider*>(w)->getPercent(), 25); }},
         {24, "Music", "CheckBox", [](Widget* w) { EXPECT_TRUE(static_cast<CheckBox*>(w)->getSelectedState()); }},
         {25, "Password", "TextField", [](Widget* w) {
@@ -172,6 +185,7 @@ TEST_F(LayoutReaderTest, BuildsEveryWidgetTypeWithItsOptions) {
              auto* l = static_cast<ListView*>(w);
              ASSERT_EQ(l->getItems().size(), 1u);
              EXPECT_EQ(l->getItem(0)->getTag(), 41);
+             EXPECT_EQ(l->getItem(0)->getZOrder(), 2);
          }},
         {50, "Pages", "PageView", [](Widget* w) {
              auto* p = static_cast<PageView*>(w);

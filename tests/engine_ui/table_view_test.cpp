@@ -1,5 +1,7 @@
 #include "engine/ui/table_view.h"
 
+#include <algorithm>
+
 #include "engine_ui/ui_fixture.h"
 
 namespace {
@@ -16,11 +18,13 @@ struct Source : eng::TableViewDataSource, eng::TableViewDelegate {
     int made = 0;
     int reused = 0;
     std::vector<int> touched;
+    std::vector<int> asked;  // indices the table asked cells for
     int scrolls = 0;
 
     Size cellSizeForTable(TableView*) override { return Size(300, 100); }
     unsigned int numberOfCellsInTableView(TableView*) override { return count; }
-    TableViewCell* tableCellAtIndex(TableView* table, unsigned int) override {
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned int idx) override {
+        asked.push_back(static_cast<int>(idx));
         TableViewCell* cell = table->dequeueCell();
         if (cell) {
             ++reused;
@@ -164,6 +168,96 @@ TEST_F(TableViewTest, OffsetsClampWithoutBounceAndAnimate) {
     t->reloadData();
     EXPECT_EQ(live(t), (std::vector<int>{0, 1}));
     EXPECT_EQ(t->indexFromOffset(Vec2(0, 250)), -1);
+}
+
+TEST_F(TableViewTest, AnimatedOffsetMovesOverFramesAndBounceSpringsBack) {
+    TableView* t = make(TableViewFillOrder::BottomUp);  // offsets run from -1700 to 0
+    t->setContentOffset(Vec2(0, -400), true);
+    EXPECT_EQ(t->getContentOffset(), Vec2(0, -1700));  // not at once
+    frames(3);
+    EXPECT_GT(t->getContentOffset().y, -1700);
+    EXPECT_LT(t->getContentOffset().y, -400);
+    frames(20);
+    EXPECT_TRUE(t->getContentOffset().nearlyEquals(Vec2(0, -400), 0.01f));
+    EXPECT_EQ(live(t), (std::vector<int>{4, 5, 6}));
+
+    // Released outside the range, by the drag itself or by the deceleration after it, the
+    // content springs back to the end it passed.
+    struct Case {
+        const char* what;
+        float start, fromY, toY, end;
+    } cases[] = {
+        {"dragged past the start", 0, 100, 200, 0},
+        {"dragged past the far end", -1700, 200, 100, -1700},
+        {"flung past the start", -100, 100, 140, 0},
+        {"resting outside, touched without a move", 40, 150, 150, 0},
+    };
+    for (const auto& c : cases) {
+        t->setContentOffset(Vec2(0, c.start));
+        drag(Vec2(150, c.fromY), Vec2(150, c.toY));
+        float outside = 0;
+        for (int i = 0; i < 90; ++i) {
+            const float y = t->getContentOffset().y;
+            outside = std::max(outside, std::max(y, -1700 - y));
+            frames(1);
+        }
+        EXPECT_GT(outside, 0) << c.what;
+        EXPECT_TRUE(t->getContentOffset().nearlyEquals(Vec2(0, c.end), 0.01f)) << c.what << ": " << t->getContentOffset().y;
+        EXPECT_FALSE(live(t).empty()) << c.what;
+    }
+}
+
+TEST_F(TableViewTest, InsertRemoveAndUpdateAskTheSourceAgainAndKeepTheOffset) {
+    TableView* t = make(TableViewFillOrder::BottomUp);
+    t->setContentOffset(Vec2(0, -1000));
+    TableViewCell* above = t->cellAtIndex(12);
+
+    source.asked.clear();
+    t->updateCellAtIndex(11);
+    EXPECT_EQ(source.asked, std::vector<int>{11});  // only that cell is made again
+    EXPECT_NE(t->cellAtIndex(11), nullptr);
+    EXPECT_EQ(t->cellAtIndex(12), above);
+    t->updateCellAtIndex(19);  // not in view: nothing to make
+    EXPECT_EQ(source.asked.size(), 1u);
+
+    struct Case {
+        const char* what;
+        unsigned int count;
+        bool insert;
+        Vec2 offset;
+        std::vector<int> cells;
+    } cases[] = {
+        {"insert keeps the offset", 21, true, Vec2(0, -1000), {10, 11, 12}},
+        {"remove keeps the offset", 20, false, Vec2(0, -1000), {10, 11, 12}},
+        // Fewer cells than fit: the offset is pulled into the new range, the top of the view.
+        {"remove pulls the offset in", 2, false, Vec2(0, 100), {0, 1}},
+    };
+    for (const auto& c : cases) {
+        source.count = c.count;
+        source.asked.clear();
+        if (c.insert) {
+            t->insertCellAtIndex(5);
+        } else {
+            t->removeCellAtIndex(0);
+        }
+        EXPECT_EQ(t->getCellCount(), c.count) << c.what;
+        EXPECT_EQ(t->getContentOffset(), c.offset) << c.what;
+        EXPECT_EQ(live(t), c.cells) << c.what;
+        // Cells behind the change show other rows now: the ones in view are asked for again.
+        for (int idx : c.cells) {
+            EXPECT_NE(std::find(source.asked.begin(), source.asked.end(), idx), source.asked.end()) << c.what << " " << idx;
+        }
+    }
+}
+
+TEST_F(TableViewTest, RefusesAContainerOfTheCallers) {
+    // Its moves would not reach the table, whose cells would then never follow the scroll.
+    eng::RefPtr<eng::Node> container(eng::Node::create());
+    auto* t = new TableView();
+    EXPECT_FALSE(t->initWithDataSource(&source, Size(300, 300), container.get()));
+    EXPECT_TRUE(logged("ScrollView: refused a container of the caller's"));
+    EXPECT_EQ(container->getParent(), nullptr);
+    delete t;
 }
 
 }  // namespace

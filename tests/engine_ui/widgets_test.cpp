@@ -36,6 +36,8 @@ TEST_F(WidgetsTest, CloneCopiesTheWidgetTreeButNotHostedNodes) {
     ok->addTouchEventListener([&taps](eng::Ref*, TouchEventType t) { taps += t == TouchEventType::Ended; });
     ok->addNode(eng::Node::create(), 1, 77);
     ok->setBright(false);
+    ok->setOpacity(90);
+    ok->setColor(eng::Color3B(10, 20, 30));
 
     auto* copy = static_cast<Layout*>(root->clone());
     auto* okCopy = static_cast<Button*>(Widget::seekWidgetByTag(copy, 2));
@@ -43,6 +45,8 @@ TEST_F(WidgetsTest, CloneCopiesTheWidgetTreeButNotHostedNodes) {
     EXPECT_NE(okCopy, ok);
     EXPECT_EQ(okCopy->getTitleText(), "OK");
     EXPECT_EQ(okCopy->getShownTexture(), "json/texture/ui/btn_d.png");  // not bright: disabled look
+    EXPECT_EQ(okCopy->getOpacity(), 90);
+    EXPECT_EQ(okCopy->getColor(), eng::Color3B(10, 20, 30));
     EXPECT_EQ(okCopy->getNodeByTag(77), nullptr);
     EXPECT_EQ(Widget::seekWidgetByName(copy, "DeepBtn")->getZOrder(), 3);
     EXPECT_EQ(static_cast<PageView*>(Widget::seekWidgetByTag(copy, 50))->getPageCount(), 2);
@@ -59,6 +63,31 @@ TEST_F(WidgetsTest, CloneCopiesTheWidgetTreeButNotHostedNodes) {
     scene->addChild(g);
     touches()->tap(Vec2(384, 200));
     EXPECT_EQ(taps, 1);
+}
+
+// Counts the frames it is drawn in.
+struct DrawnWidget : Widget {
+    int draws = 0;
+    void draw() override { ++draws; }
+};
+
+TEST_F(WidgetsTest, DisabledOrInvisibleWidgetIsNotDrawnNorItsChildren) {
+    struct Case {
+        bool enabled, visible, drawn;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        auto* parent = eng::createAutoreleased<DrawnWidget>();
+        auto* child = eng::createAutoreleased<DrawnWidget>();
+        parent->addChild(child);
+        parent->setEnabled(c.enabled);
+        parent->setVisible(c.visible);
+        scene->addChild(parent);
+        frames(1);
+        EXPECT_EQ(parent->draws > 0, c.drawn) << "enabled " << c.enabled << " visible " << c.visible;
+        EXPECT_EQ(child->draws > 0, c.drawn) << "enabled " << c.enabled << " visible " << c.visible;
+        EXPECT_EQ(parent->isShown(), c.drawn);
+        parent->removeFromParent();
+    }
 }
 
 TEST_F(WidgetsTest, HostedNodesAreKeptApartFromWidgets) {

@@ -103,8 +103,11 @@ Bone* Armature::getBone(const std::string& name) const {
 }
 
 float Armature::getTotalTime() const {
+    // Callers set a playback speed and divide by it themselves, so this time must not depend on it.
     const int i = animation_->getCurrentMovementIndex();
-    return animation_->getMovementDuration(i < 0 ? 0 : i);
+    const auto& movements = data_->movements;
+    if (movements.empty()) return 0.0f;
+    return movements[static_cast<size_t>(i < 0 ? 0 : i)].seconds();
 }
 
 void Armature::setMovementEventCallFunc(MovementCallback cb) {

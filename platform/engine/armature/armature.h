@@ -59,8 +59,8 @@ public:
     const std::vector<Bone*>& getBones() const { return bones_; }
     // The offset point of the figure's box, as the file gives it.
     Vec2 getOffsetPoints() const { return Vec2(data_->offsetX, data_->offsetY); }
-    // Seconds one pass of the current movement takes at the current speed (the first movement's
-    // before anything played).
+    // Seconds one pass of the current movement takes at its own speed, whatever the playback speed
+    // (the first movement's before anything played).
     float getTotalTime() const;
 
     void setMovementEventCallFunc(MovementCallback cb);

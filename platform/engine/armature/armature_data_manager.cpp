@@ -32,15 +32,19 @@ ArmatureFileResult ArmatureDataManager::readAndParse(const std::string& config) 
     return parseArmatureFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+void ArmatureDataManager::addPictureAndSheet(const std::string& image, const std::string& plist) {
+    // Pictures and sheets are records in the caches; a missing one is logged there.
+    if (!image.empty()) TextureCache::getInstance()->addImage(image);
+    if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+}
+
 bool ArmatureDataManager::install(const std::string& image, const std::string& plist, const std::string& config,
                                   const ArmatureFileResult& parsed) {
     if (!parsed.ok) {
         Console::writef("armature %s: %s", config.c_str(), parsed.error.c_str());
         return false;
     }
-    // Pictures and sheets are records in the caches; a missing one is logged there.
-    if (!image.empty()) TextureCache::getInstance()->addImage(image);
-    if (!plist.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+    addPictureAndSheet(image, plist);
     for (const auto& i : parsed.file.images) TextureCache::getInstance()->addImage(i);
     for (const auto& s : parsed.file.sheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(s);
 
@@ -123,7 +127,12 @@ void ArmatureDataManager::complete(const std::shared_ptr<Job>& job, const std::s
         return;
     }
     // A failed file still finishes: the loads queued beside it complete and report progress.
-    if (parsed) install(job->image, job->plist, job->config, *parsed);
+    // A file already loaded is not read again, but the picture and sheet given with it may be new.
+    if (parsed) {
+        install(job->image, job->plist, job->config, *parsed);
+    } else {
+        addPictureAndSheet(job->image, job->plist);
+    }
     ++finished_;
     const float progress = queued_ ? static_cast<float>(finished_) / static_cast<float>(queued_) : 1.0f;
     if (finished_ >= queued_) queued_ = finished_ = 0;

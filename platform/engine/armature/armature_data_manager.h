@@ -63,6 +63,7 @@ private:
     ArmatureDataManager() = default;
     bool install(const std::string& image, const std::string& plist, const std::string& config,
                  const ArmatureFileResult& parsed);
+    static void addPictureAndSheet(const std::string& image, const std::string& plist);
     static ArmatureFileResult readAndParse(const std::string& config);
     void enqueue(Job job);
     void workerLoop();

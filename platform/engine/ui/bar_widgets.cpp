@@ -25,6 +25,8 @@ void LoadingBar::copySpecialProperties(const Widget* model) {
     texture_ = m->texture_;
     percent_ = m->percent_;
     direction_ = m->direction_;
+    scale9_ = m->scale9_;
+    capInsets_ = m->capInsets_;
 }
 
 Slider::Slider() { setTouchEnabled(true); }

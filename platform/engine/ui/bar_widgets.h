@@ -24,6 +24,10 @@ public:
     float getPercent() const { return percent_; }
     void setDirection(LoadingBarDirection d) { direction_ = d; }
     LoadingBarDirection getDirection() const { return direction_; }
+    void setScale9Enabled(bool on) { scale9_ = on; }
+    bool isScale9Enabled() const { return scale9_; }
+    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
+    const Rect& getCapInsets() const { return capInsets_; }
 
 protected:
     Widget* createCloneInstance() const override { return LoadingBar::create(); }
@@ -33,6 +37,8 @@ private:
     TextureSlot texture_;
     float percent_ = 100.0f;
     LoadingBarDirection direction_ = LoadingBarDirection::Left;
+    bool scale9_ = false;
+    Rect capInsets_;
 };
 
 enum class SliderEventType { PercentChanged = 0 };

@@ -47,6 +47,10 @@ const Value& emptyObject() {
     return empty;
 }
 
+Rect rect(const Value& v) {
+    return Rect(v[0].GetFloat(), v[1].GetFloat(), v[2].GetFloat(), v[3].GetFloat());
+}
+
 ScrollDirection direction(const std::string& s) {
     if (s == "horizontal") return ScrollDirection::Horizontal;
     if (s == "both") return ScrollDirection::Both;
@@ -76,6 +80,10 @@ Widget* createOfKind(WidgetKind kind) {
 
 void applyPanel(Layout* p, const Value& w, const Value& opt) {
     if (const Value* img = get(w, "image")) p->setBackGroundImage(img->GetString());
+    if (const Value* nine = get(w, "nineSlice")) {
+        p->setBackGroundImageScale9Enabled(true);
+        p->setBackGroundImageCapInsets(rect(*nine));
+    }
     if (const Value* c = get(opt, "backgroundColor")) p->setBackGroundColor(color(*c));
     if (const Value* o = get(opt, "backgroundOpacity")) p->setBackGroundColorOpacity(static_cast<uint8_t>(o->GetInt()));
     if (const Value* c = get(opt, "clipping")) p->setClippingEnabled(c->GetBool());
@@ -103,7 +111,7 @@ void applyOptions(Widget* widget, WidgetKind kind, const Value& w) {
             b->loadTextures(str(images, "normal"), str(images, "pressed"), str(images, "disabled"));
             if (nine) {
                 b->setScale9Enabled(true);
-                b->setCapInsets(Rect((*nine)[0].GetFloat(), (*nine)[1].GetFloat(), (*nine)[2].GetFloat(), (*nine)[3].GetFloat()));
+                b->setCapInsets(rect(*nine));
             }
             b->setTitleText(text);
             b->setTitleFontName(font);
@@ -117,7 +125,7 @@ void applyOptions(Widget* widget, WidgetKind kind, const Value& w) {
             auto* v = static_cast<ImageView*>(widget);
             if (nine) {
                 v->setScale9Enabled(true);
-                v->setCapInsets(Rect((*nine)[0].GetFloat(), (*nine)[1].GetFloat(), (*nine)[2].GetFloat(), (*nine)[3].GetFloat()));
+                v->setCapInsets(rect(*nine));
             }
             v->loadTexture(str(w, "image"));
             break;
@@ -145,6 +153,10 @@ void applyOptions(Widget* widget, WidgetKind kind, const Value& w) {
         case WidgetKind::LoadingBar: {
             auto* b = static_cast<LoadingBar*>(widget);
             b->loadTexture(str(w, "image"));
+            if (nine) {
+                b->setScale9Enabled(true);
+                b->setCapInsets(rect(*nine));
+            }
             b->setPercent(num(opt, "percent", 100.0f));
             b->setDirection(str(opt, "direction") == "right" ? LoadingBarDirection::Right : LoadingBarDirection::Left);
             break;
@@ -224,6 +236,8 @@ Widget* build(const Value& w) {
             Widget* child = build(c);
             const Value* z = get(c, "z");
             const int zOrder = z ? z->GetInt() : 0;
+            // Items and pages keep file order for their place; z only orders their drawing.
+            child->setZOrder(zOrder);
             switch (kind) {
                 case WidgetKind::ListView:
                     static_cast<ListView*>(widget)->pushBackCustomItem(child);

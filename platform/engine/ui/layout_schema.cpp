@@ -61,6 +61,22 @@ const TypeInfo kTypes[] = {
     {WidgetKind::RichText, "RichText", {}, {}},
 };
 
+// The types whose image can be drawn nine-sliced; on any other the key would do nothing.
+bool takesNineSlice(WidgetKind kind) {
+    switch (kind) {
+        case WidgetKind::Panel:
+        case WidgetKind::Button:
+        case WidgetKind::ImageView:
+        case WidgetKind::LoadingBar:
+        case WidgetKind::ScrollView:
+        case WidgetKind::ListView:
+        case WidgetKind::PageView:
+            return true;
+        default:
+            return false;
+    }
+}
+
 const TypeInfo* typeByName(std::string_view name) {
     for (const auto& t : kTypes) {
         if (name == t.name) return &t;
@@ -190,6 +206,9 @@ struct Checker {
             }
             const std::string what = checkValue(it->value, *key);
             if (!what.empty()) return fail(keyPath, what);
+            if (key->kind == Kind::Rect && !takesNineSlice(type->kind)) {
+                result.warnings.push_back(keyPath + ": not used by a " + type->name);
+            }
             if (key->kind == Kind::Images && !checkImages(it->value, *type, keyPath)) return false;
             if (key->kind == Kind::Object && !checkOptions(it->value, *type, keyPath)) return false;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action.h"
+#include "engine/console.h"
 #include "engine/director.h"
 #include "engine/touch.h"
 
@@ -27,9 +28,9 @@ const char* kDecelerateKey = "scroll.decelerate";
 
 }  // namespace
 
-ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
+ScrollView* ScrollView::create(const Size& viewSize) {
     auto* v = new ScrollView();
-    if (!v->initWithViewSize(viewSize, container)) {
+    if (!v->initWithViewSize(viewSize, nullptr)) {
         delete v;
         return nullptr;
     }
@@ -42,13 +43,14 @@ ScrollView::~ScrollView() {
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
-    if (!Layer::init()) return false;
-    if (!container) {
-        auto* c = createAutoreleased<ScrollContainer>();
-        c->owner = this;
-        container = c;
+    if (container) {
+        Console::write("ScrollView: refused a container of the caller's (its moves would go unseen)");
+        return false;
     }
-    container_ = container;
+    if (!Layer::init()) return false;
+    auto* c = createAutoreleased<ScrollContainer>();
+    c->owner = this;
+    container_ = c;
     container_->ignoreAnchorPointForPosition(false);
     container_->setAnchorPoint(Vec2(0, 0));
     Node::addChild(container_);

@@ -29,7 +29,9 @@ public:
     static constexpr float kStopSpeed = 1.0f;  // points per frame
     static constexpr float kBounceSeconds = 0.15f;
 
-    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+    static ScrollView* create(const Size& viewSize);
+    // The view makes its own container, which reports every move; a container of the caller's
+    // could be moved unseen, so a non-null one is refused (false and a console line).
     bool initWithViewSize(const Size& viewSize, Node* container);
     ~ScrollView() override;
 

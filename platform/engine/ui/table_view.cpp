@@ -6,9 +6,9 @@ namespace eng {
 
 TableViewCell* TableViewCell::create() { return createAutoreleased<TableViewCell>(); }
 
-TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container) {
+TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize) {
     auto* t = new TableView();
-    if (!t->initWithDataSource(dataSource, viewSize, container)) {
+    if (!t->initWithDataSource(dataSource, viewSize, nullptr)) {
         delete t;
         return nullptr;
     }

@@ -44,7 +44,8 @@ enum class TableViewFillOrder { TopDown, BottomUp };
 
 class TableView : public ScrollView {
 public:
-    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container = nullptr);
+    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
+    // `container` must be null (see ScrollView::initWithViewSize).
     bool initWithDataSource(TableViewDataSource* dataSource, const Size& viewSize, Node* container);
     ~TableView() override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_data_manager.h"
+#include "engine/texture_cache.h"
 #include "engine_ui/ui_fixture.h"
 
 namespace {
@@ -82,6 +83,27 @@ TEST_F(ArmatureAsyncTest, FileAlreadyLoadedStillCompletesThroughTheMainLoop) {
     ASSERT_TRUE(runUntil([this] { return done.size() == 3; }));
     EXPECT_FLOAT_EQ(done[1].progress, 0.5f);
     EXPECT_FLOAT_EQ(done[2].progress, 1.0f);
+}
+
+TEST_F(ArmatureAsyncTest, PictureAndSheetGivenWithTheFileReachTheCaches) {
+    // Whether the armature file is fresh or already loaded, the picture and sheet passed with it
+    // are added once its completion ran.
+    const std::string picture = "json/texture/fx/hit01.png";
+    const std::string sheet = "json/texture/fx/hit01.plist";
+    for (const bool preloaded : {false, true}) {
+        store()->reset();
+        done.clear();
+        if (preloaded) {
+            ASSERT_TRUE(store()->addArmatureFileInfo("json/texture/fx/hero.ExportJson"));
+        }
+        eng::TextureCache::getInstance()->removeAllTextures();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        store()->addArmatureFileInfoAsync(picture, sheet, "json/texture/fx/hero.ExportJson", nullptr, recorder());
+        ASSERT_TRUE(runUntil([this] { return done.size() == 1; })) << "preloaded " << preloaded;
+        EXPECT_NE(eng::TextureCache::getInstance()->textureForKey(picture), nullptr) << "preloaded " << preloaded;
+        EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->isSheetLoaded(sheet)) << "preloaded " << preloaded;
+        EXPECT_NE(eng::Armature::create("m_b_0001"), nullptr) << "preloaded " << preloaded;
+    }
 }
 
 }  // namespace
