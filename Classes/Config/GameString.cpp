@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,16 +17,26 @@ namespace Game {
 
 namespace {
 
-// Texts live until the process ends, so the pointers handed out stay valid.
-std::vector<std::string>& gameStrings() {
-    static std::vector<std::string> table(1);
-    return table;
-}
+using StringTable = std::vector<std::string>;
+using ErrorTable = std::vector<std::unique_ptr<std::string>>;
 
-std::vector<std::unique_ptr<std::string>>& errorTexts() {
-    static std::vector<std::unique_ptr<std::string>> table(kErrorCodeCount);
-    return table;
+// Every table loaded stays until the process ends (a reload only adds one), so the pointers
+// handed out stay valid; the newest is the one in use.
+std::list<StringTable>& gameStringTables() {
+    static std::list<StringTable> tables(1, StringTable(1));
+    return tables;
 }
+const StringTable& gameStrings() { return gameStringTables().back(); }
+
+std::list<ErrorTable>& errorTables() {
+    static std::list<ErrorTable> tables = [] {
+        std::list<ErrorTable> l;
+        l.emplace_back(kErrorCodeCount);
+        return l;
+    }();
+    return tables;
+}
+const ErrorTable& errorTexts() { return errorTables().back(); }
 
 // "Number" as a decimal count; false for a text that is not a sane count.
 bool parseCount(const std::string& text, unsigned& out) {
@@ -51,24 +62,24 @@ void initializeGameString() {
                         file, number->second.asString().c_str());
         count = 0;
     }
-    std::vector<std::string> table(count + 1);
+    StringTable table(count + 1);
     for (unsigned i = 1; i <= count; ++i) {
         const auto it = dict.find(std::to_string(i));
         if (it != dict.end()) table[i] = it->second.asString();
     }
     if (count >= 1) table[0] = table[1];
-    gameStrings().swap(table);
+    gameStringTables().push_back(std::move(table));
 }
 
 void initializeErrorString() {
     const auto dict = eng::Plist::dictionaryFromFile(Config::g_ConfigFile[2]);
-    std::vector<std::unique_ptr<std::string>> table(kErrorCodeCount);
+    ErrorTable table(kErrorCodeCount);
     for (unsigned code = 0; code < kErrorCodeCount; ++code) {
         const auto it = dict.find(g_ErrorNames[code]);
         if (it != dict.end() && it->second.isString())
             table[code] = std::make_unique<std::string>(it->second.asString());
     }
-    errorTexts().swap(table);
+    errorTables().push_back(std::move(table));
 }
 
 const char* GameString(unsigned n) {

@@ -28,6 +28,23 @@ bool formatSavedPath(std::string& out, const char* dir, const char* name) {
     return true;
 }
 
+namespace {
+
+// The rename itself lives in the directory: flush it too, so a power cut right after a save
+// finds the new file rather than the old one or none. Best effort: the file is already whole.
+void syncDirectoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::fsync(fd) != 0)
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "cannot flush the folder of %s (%s)", path.c_str(),
+                       std::strerror(errno));
+    ::close(fd);
+}
+
+}  // namespace
+
 bool readSavedFile(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -66,8 +83,10 @@ bool writeSavedFile(const std::string& path, const std::vector<uint8_t>& bytes) 
         ::unlink(temp.c_str());
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "cannot write %s (%s); the old file is kept",
                         path.c_str(), std::strerror(err ? err : errno));
+        return false;
     }
-    return ok;
+    syncDirectoryOf(path);
+    return true;
 }
 
 void putI32(std::vector<uint8_t>& out, int32_t v) {

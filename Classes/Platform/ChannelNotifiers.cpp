@@ -51,7 +51,7 @@ void LoginNotifierImpl::onLoginFailed() { eng::Console::write("login failed"); }
 void SwitchAccountNotifierImpl::onSwitchAccountSuccess(const std::string&, const std::string&,
                                                        const std::string&) {
     Platform::runOnMainThread([] {
-        if (Platform::gameHooks().clearChatLimit) Platform::gameHooks().clearChatLimit();
+        Platform::runHook(Platform::gameHooks().clearChatLimit, "clearChatLimit");
         Platform::releaseLogin(true);
     });
 }

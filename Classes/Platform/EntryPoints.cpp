@@ -23,13 +23,13 @@ int intArg(const EntryCall& c, size_t i) { return i < c.ints.size() ? c.ints[i] 
 std::string textArg(const EntryCall& c, size_t i) { return i < c.texts.size() ? c.texts[i] : std::string(); }
 
 void tip(const char* text) {
-    if (gameHooks().showSystemTips) gameHooks().showSystemTips(text);
+    runHook(gameHooks().showSystemTips, "showSystemTips", text);
 }
 
 // ---- work that runs on the main thread ----
 
 void exitApp() {
-    if (gameHooks().uninitializeRoutine) gameHooks().uninitializeRoutine();
+    runHook(gameHooks().uninitializeRoutine, "uninitializeRoutine");
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "exitApp: the exit routine ran");
 }
 
@@ -52,7 +52,7 @@ void realName(int flag) {
 
 void sdkLoginResult(int ok, std::string text) {
     if (ok == 1) loginWithChannelText(text);
-    else if (gameHooks().removeNetDelayLayer) gameHooks().removeNetDelayLayer();
+    else runHook(gameHooks().removeNetDelayLayer, "removeNetDelayLayer");
     wipeText(text);
 }
 

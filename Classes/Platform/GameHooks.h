@@ -3,6 +3,8 @@
 // at start-up; every hook runs on the main thread. An empty hook is skipped with a log line.
 #include <functional>
 
+#include "Core/Logger.h"
+
 namespace Dunmarrow {
 namespace Platform {
 
@@ -18,6 +20,17 @@ struct GameHooks {
 
 void setGameHooks(GameHooks hooks);
 const GameHooks& gameHooks();
+
+// Calls `hook`, or logs "no game hook for <name>" (console and log) when the shell left it
+// empty, so a missing piece of the shell shows instead of silently doing nothing.
+template <class F, class... A>
+void runHook(const F& hook, const char* name, A... args) {
+    if (hook) {
+        hook(args...);
+        return;
+    }
+    LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "no game hook for %s", name);
+}
 
 // Runs `work` on the main thread before the next frame's event drain (the engine's locked
 // hand-off queue). Safe from any thread.

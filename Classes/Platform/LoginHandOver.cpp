@@ -11,15 +11,6 @@ namespace {
 
 constexpr int kLoginInterface = 1;
 
-template <class F, class... A>
-void runHook(const F& hook, const char* name, A... args) {
-    if (hook) {
-        hook(args...);
-        return;
-    }
-    LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "no game hook for %s", name);
-}
-
 }  // namespace
 
 void wipeText(std::string& secret) {

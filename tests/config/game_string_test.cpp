@@ -55,6 +55,25 @@ TEST_F(StringTables, AnUnusableNumberIsRefused) {
     EXPECT_STREQ(Game::GameString(5), "");
 }
 
+TEST_F(StringTables, TextsHandedOutSurviveAReload) {
+    put("localization/chs/fonts/strings.xml", stringsFile("2", 1, 2));
+    put("localization/chs/fonts/errortips.xml",
+        "<plist><dict><key>ERROR_NONE</key><string>first error text, long enough for the heap</string>"
+        "</dict></plist>");
+    Game::initializeGameString();
+    Game::initializeErrorString();
+    const char* text = Game::GameString(2);
+    const char* error = Game::ErrorTips(0);
+    put("localization/chs/fonts/strings.xml", "<plist><dict></dict></plist>");
+    put("localization/chs/fonts/errortips.xml", "<plist><dict></dict></plist>");
+    Game::initializeGameString();
+    Game::initializeErrorString();
+    EXPECT_STREQ(Game::GameString(2), "");  // the new table is in use
+    EXPECT_EQ(Game::ErrorTips(0), nullptr);
+    EXPECT_STREQ(text, "text 2");  // and the old texts are still there
+    EXPECT_STREQ(error, "first error text, long enough for the heap");
+}
+
 TEST_F(StringTables, ErrorTextsByCode) {
     put("localization/chs/fonts/errortips.xml",
         "<plist><dict><key>ERROR_NONE</key><string>ok</string>"

@@ -6,6 +6,7 @@
 #include "Config/GameConfig.h"
 #include "Config/JsonItems.h"
 #include "config_fixture.h"
+#include "core/log_capture.h"
 
 namespace {
 
@@ -157,13 +158,15 @@ TEST_F(Localization, AMissingOrBrokenFileStopsTheReadingThere) {
         const char* platform;  // nullptr: no file
         const char* settings;
         bool settingsRead, endpointsRead;
+        const char* logged;  // the error record's text (nullptr: none)
     };
     const Case cases[] = {
-        {"no Platform.json", nullptr, R"({"CallCostRate":9})", false, false},
-        {"Platform.json not an object", "[1]", R"({"CallCostRate":9})", false, false},
-        {"no config.json", "{}", nullptr, false, false},
-        {"config.json broken", "{}", "{\"CallCostRate\":", false, false},
-        {"all there", "{}", R"({"CallCostRate":9})", true, true},
+        {"no Platform.json", nullptr, R"({"CallCostRate":9})", false, false,
+         "[E]read json file[Platform.json] error!\n"},
+        {"Platform.json not an object", "[1]", R"({"CallCostRate":9})", false, false, nullptr},
+        {"no config.json", "{}", nullptr, false, false, "[E]read json file[localization/config.json] error!\n"},
+        {"config.json broken", "{}", "{\"CallCostRate\":", false, false, "[E]GetParseError Invalid value.\n"},
+        {"all there", "{}", R"({"CallCostRate":9})", true, true, nullptr},
     };
     for (const Case& c : cases) {
         Config::resetGameConfig();
@@ -172,9 +175,13 @@ TEST_F(Localization, AMissingOrBrokenFileStopsTheReadingThere) {
         if (c.platform) put("Platform.json", c.platform);
         if (c.settings) put("localization/config.json", c.settings);
         put("localization/login_ip.json", R"({"Ip_Port_unknown":[{"Ip":"5.5.5.5"}]})");
+        coretest::LogCapture log;
         Config::initializeLocalization();
         EXPECT_EQ(g_iCallCostRate, c.settingsRead ? 9 : 2) << c.name;
         EXPECT_STREQ(Data::g_LoginInfo[0].szIp, c.endpointsRead ? "5.5.5.5" : "") << c.name;
+        const std::string records = log.records();
+        if (c.logged) EXPECT_NE(records.find(c.logged), std::string::npos) << c.name << ":\n" << records;
+        else EXPECT_EQ(records.find("[E]"), std::string::npos) << c.name << ":\n" << records;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Data/role/LoginValues.h"
 #include "engine/console.h"
 #include "keystore/device_key_store.h"
+#include "core/log_capture.h"
 #include "test_support/temp_dir.h"
 
 namespace {
@@ -182,6 +183,7 @@ TEST_F(SavedFiles, RememberedServersFollowTheLogins) {
 }
 
 TEST_F(SavedFiles, ThePasswordIsSealedWithTheDeviceKeyOrNotStoredAtAll) {
+    coretest::LogCapture log;
     const auto a = server(5);
     const uint8_t* list[] = {a.data()};
     const std::string path = writable.file("LoginInfo.bin");
@@ -226,6 +228,9 @@ TEST_F(SavedFiles, ThePasswordIsSealedWithTheDeviceKeyOrNotStoredAtAll) {
     for (size_t i = 1 + Config::kLoginAccountSize; i < Config::kLoginInfoHeaderSize; ++i)
         ASSERT_EQ(f[i], 0) << i;
     for (const auto& l : console) EXPECT_EQ(l.find("s3cr3t-pw"), std::string::npos) << l;
+    const std::string records = log.records();
+    EXPECT_NE(records.find("save LastInfo File done!"), std::string::npos);  // the log is seen
+    EXPECT_EQ(records.find("s3cr3t-pw"), std::string::npos);
 }
 
 TEST_F(SavedFiles, DamagedLoginFilesAreReadOnlyAsFarAsTheyHold) {

@@ -15,6 +15,7 @@
 #include "Platform/PlatformPaths.h"
 #include "channel/quick_sdk.h"
 #include "channel/scripted_backend.h"
+#include "core/log_capture.h"
 #include "engine/console.h"
 #include "engine/file_utils.h"
 #include "engine/handoff_queue.h"
@@ -158,6 +159,7 @@ TEST_F(Bridge, JavaCallsUseTheirClassMethodAndSignature) {
 }
 
 TEST_F(Bridge, ChannelReportsGoOnlyWhereThePlatformAllows) {
+    coretest::LogCapture log;
     auto& side = JavaSide::instance();
     struct Case {
         int platform;
@@ -167,7 +169,7 @@ TEST_F(Bridge, ChannelReportsGoOnlyWhereThePlatformAllows) {
     for (const Case& c : cases) {
         side.clearCalls();
         Config::g_iPlatfromID = c.platform;
-        Platform::doSetSdkKey("k1", "k2", "k3");
+        Platform::doSetSdkKey("k1", "paykey-2", "k3");
         Platform::collectRoleLoginInfo(2);
         Platform::TalkingData::initLoginAccount(1);
         Platform::TalkingData::setLevel(9);
@@ -182,8 +184,9 @@ TEST_F(Bridge, ChannelReportsGoOnlyWhereThePlatformAllows) {
     const auto collect = side.callsTo("collectRoleLoginInfo");
     ASSERT_EQ(collect.size(), 1u);
     EXPECT_EQ(collect[0].args[0].number, 2);
-    // Payment keys never reach the console.
-    EXPECT_FALSE(consoleHas("k2"));
+    // Payment keys never reach the console or the log.
+    EXPECT_FALSE(consoleHas("paykey-2"));
+    EXPECT_EQ(log.records().find("paykey-2"), std::string::npos);
 }
 
 TEST_F(Bridge, PaymentAndRoleReportsOnlyForTheAggregator) {
@@ -248,6 +251,7 @@ TEST_F(Bridge, EntryPointsActOnlyWhenTheMainThreadDrains) {
          },
          {"connect"}},
     };
+    coretest::LogCapture log;
     for (const Case& c : cases) {
         events.clear();
         Config::g_iPlatfromID = c.platform;
@@ -263,6 +267,10 @@ TEST_F(Bridge, EntryPointsActOnlyWhenTheMainThreadDrains) {
     EXPECT_TRUE(consoleHas("user has no real name"));
     EXPECT_FALSE(consoleHas("pw-777"));
     EXPECT_FALSE(consoleHas("tok"));
+    const std::string records = log.records();
+    EXPECT_NE(records.find("exitApp"), std::string::npos);  // the capture does see the log
+    EXPECT_EQ(records.find("pw-777"), std::string::npos);
+    EXPECT_EQ(records.find("tok"), std::string::npos);
 }
 
 TEST_F(Bridge, TextInputRunsItsCallbackOnceAndOnlyWhenConfirmed) {
@@ -291,6 +299,7 @@ TEST_F(Bridge, TextInputRunsItsCallbackOnceAndOnlyWhenConfirmed) {
 }
 
 TEST_F(Bridge, TheAggregatorsLoginBecomesTheUnionKeyOnTheMainThread) {
+    coretest::LogCapture log;
     Game::registerChannelNotifiers();
     EXPECT_GE(Game::g_iQuickSdkStatus.load(), 1);
     auto backend = std::make_shared<channel::ScriptedBackend>();
@@ -314,6 +323,8 @@ TEST_F(Bridge, TheAggregatorsLoginBecomesTheUnionKeyOnTheMainThread) {
     EXPECT_FALSE(consoleHas("u1_7"));
     EXPECT_FALSE(consoleHas("token-abc"));
     EXPECT_TRUE(consoleHas("union key arrived"));
+    for (const char* secret : {"u1_7", "token-abc"})
+        EXPECT_EQ(log.records().find(secret), std::string::npos) << secret;
 
     events.clear();
     channel::QuickSDK::logout();
@@ -323,6 +334,116 @@ TEST_F(Bridge, TheAggregatorsLoginBecomesTheUnionKeyOnTheMainThread) {
 
     EXPECT_EQ(Game::makeUnionKey(std::string(300, 'u'), 7), "");
     EXPECT_EQ(Game::makeUnionKey("u1", 7), "u1_7");
+}
+
+TEST_F(Bridge, EveryNotifierDoesItsOwnWorkOnTheMainThread) {
+    Game::InitNotifierImpl init;
+    Game::LoginNotifierImpl login;
+    Game::SwitchAccountNotifierImpl switchAccount;
+    Game::LogoutNotifierImpl logout;
+    Game::PayNotifierImpl pay;
+    struct Case {
+        const char* name;
+        std::function<void()> call;  // on the aggregator's thread
+        std::vector<std::string> events;
+        const char* consoleLine;  // nullptr: none asked for
+        int status;               // -1: unchanged
+    };
+    const Case cases[] = {
+        {"init ok", [&] { init.onInitSuccess(); }, {}, nullptr, 2},
+        {"init failed", [&] { init.onInitFailed(); }, {}, nullptr, 3},
+        {"login cancel", [&] { login.onLoginCancel(); }, {}, "login cancel", -1},
+        {"login failed", [&] { login.onLoginFailed(); }, {}, "login failed", -1},
+        {"switch account", [&] { switchAccount.onSwitchAccountSuccess("u2", "n", "t"); },
+         {"clear chat", "release", "open 1"}, nullptr, -1},
+        {"switch cancel", [&] { switchAccount.onSwitchAccountCancel(); }, {}, "switch cancel", -1},
+        {"switch failed", [&] { switchAccount.onSwitchAccountFailed(); }, {}, "switch failed", -1},
+        {"logout", [&] { logout.onLogoutSuccess(); }, {"release", "open 1"}, nullptr, -1},
+        {"logout failed", [&] { logout.onLogoutFailed(); }, {}, "logout failed", -1},
+        {"pay ok", [&] { pay.onPaySuccess("S1", "C1", "x"); }, {},
+         "pay success{sdkOrderID:S1, cpOrderID:C1}", -1},
+        {"pay cancel", [&] { pay.onPayCancel("S2", "C2"); }, {}, "pay cancel{sdkOrderID:S2, cpOrderID:C2}", -1},
+        {"pay failed", [&] { pay.onPayFailed("S3", "C3"); }, {}, "pay failed{sdkOrderID:S3, cpOrderID:C3}", -1},
+    };
+    std::strcpy(Data::g_szLoginJson, "before");
+    for (const Case& c : cases) {
+        events.clear();
+        console.clear();
+        Game::g_iQuickSdkStatus.store(1);
+        std::thread sdk(c.call);
+        sdk.join();
+        EXPECT_TRUE(events.empty()) << c.name << ": acted before the main thread drained";
+        drain();
+        EXPECT_EQ(events, c.events) << c.name;
+        if (c.consoleLine) {
+            EXPECT_TRUE(consoleHas(c.consoleLine)) << c.name;
+        }
+        EXPECT_EQ(Game::g_iQuickSdkStatus.load(), c.status < 0 ? 1 : c.status) << c.name;
+        // Nothing but a login success touches the login text: a cancel leaves the screen as it was.
+        EXPECT_STREQ(Data::g_szLoginJson, "before") << c.name;
+    }
+
+    // A shell that left a hook empty: the work is skipped with a clear line, nothing breaks.
+    coretest::LogCapture log;
+    Platform::setGameHooks({});
+    switchAccount.onSwitchAccountSuccess("u2", "n", "t");
+    drain();
+    for (const char* hook : {"clearChatLimit", "execReleaseData", "openInterface"}) {
+        EXPECT_TRUE(consoleHas(std::string("no game hook for ") + hook)) << hook;
+        EXPECT_NE(log.records().find(std::string("no game hook for ") + hook), std::string::npos) << hook;
+    }
+}
+
+TEST_F(Bridge, EveryJavaCallNamesItsClassMethodAndSignature) {
+    auto& side = JavaSide::instance();
+    const char* tolve = "com/cobbleweir/quillon/tolve";
+    const char* entry = "sdk/morrin/MorrinPlatformEntry";
+    struct Case {
+        int platform;
+        std::function<void()> call;
+        const char* className;
+        const char* method;
+        const char* signature;
+    };
+    const Case cases[] = {
+        {0, [] { Platform::OpenInputText("title", "hint", "now"); }, tolve, "OpenAlterEditText",
+         "([Ljava/lang/String;)V"},
+        {0, [] { (void)Platform::GetInputString(); }, tolve, "GetInputString", "()Ljava/lang/String;"},
+        {0, [] { Platform::CallQQJoinFunc("key"); }, tolve, "joinQQGroup", "(Ljava/lang/String;)Z"},
+        {0, [] { Platform::OpenAlterDialog(); }, tolve, "sayHello", "([Ljava/lang/String;)V"},
+        {0, [] { std::string s; Platform::getPhoneInfo(s); }, "com/cobbleweir/quillon/PhoneInfo",
+         "getPhoneInfo", "()Ljava/lang/String;"},
+        {1, [] { Platform::doSdkLogin(); }, "sdk/morrin/MorrinIReader", "loginByZhangyue", "(Z)V"},
+        {5, [] { Platform::doSdkLogin(); }, entry, "login", "()V"},
+        {5, [] { Platform::doSetSdkKey("a", "b", "c"); }, entry, "doSetSdkKey",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {5, [] { Platform::collectRoleLoginInfo(1); }, entry, "collectRoleLoginInfo",
+         "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {5, [] { Platform::TalkingData::initLoginAccount(1); }, entry, "initLoginAccount",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)V"},
+        {5, [] { Platform::TalkingData::setLevel(4); }, entry, "setActorLevel", "(I)V"},
+        {5, [] { Platform::TalkingData::doPurchase(2, 30); }, entry, "doPurchase", "(II)V"},
+    };
+    for (const Case& c : cases) {
+        side.clearCalls();
+        Config::g_iPlatfromID = c.platform;
+        c.call();
+        const auto calls = side.calls();
+        ASSERT_EQ(calls.size(), 1u) << c.method;
+        EXPECT_EQ(calls[0].className, c.className) << c.method;
+        EXPECT_EQ(calls[0].method, c.method);
+        EXPECT_EQ(calls[0].signature, c.signature) << c.method;
+    }
+    // The two dialogs' string arrays, in order.
+    side.clearCalls();
+    Platform::OpenInputText("title", "hint", "now");
+    Platform::OpenAlterDialog();
+    const auto calls = side.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls[0].args.size(), 1u);
+    EXPECT_EQ(calls[0].args[0].texts, (std::vector<std::string>{"title", "hint", "now"}));
+    ASSERT_EQ(calls[1].args.size(), 1u);
+    EXPECT_EQ(calls[1].args[0].texts, (std::vector<std::string>{"提示", "是否退出游戏？"}));
 }
 
 TEST(FirstQuotedValue, KeepsTheThirdQuotedStretch) {

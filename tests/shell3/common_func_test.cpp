@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Config/GameConfig.h"
+#include "Data/doc/GameDataManager.h"
+#include "dat_writer.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/TableviewEX.h"
 #include "engine/node.h"
@@ -79,6 +82,41 @@ TEST_F(GuideTest, TestsNeedTheGuideOnButOpeningDoesNot) {
     }
     // Without a guide table no step group is known.
     EXPECT_FALSE(IsTheSameGuideStepIds(3, 0));
+}
+
+TEST_F(GuideTest, StepGroupsComeFromTheCurrentGuideRow) {
+    auto mgr = std::make_unique<CGameDataManager>();
+    CGameDataManager* saved = GGameDataMgr;
+    GGameDataMgr = mgr.get();
+    // Guide 1004 in step group 3, guide 1005 in group 7.
+    tablec::DatWriter w(12);
+    w.ints({1004, 0, 1, 0, 0, 0}).str("tip").ints({0, 0, 0, 3, 0}).endRow();
+    w.ints({1005, 0, 1, 0, 0, 0}).str("tip").ints({0, 0, 0, 7, 0}).endRow();
+    const auto bytes = w.bytes();
+    ASSERT_TRUE(mgr->m_FreshmanGuideData.LoadContentFromMemory(bytes.data(), bytes.size(), "fresh_player_Tips"));
+    struct Case {
+        int status;
+        uint16_t guide;
+        bool same;       // IsTheSameGuideStepIds(2, 3, 0)
+        int masksOpened; // OpenSameGuidesStep(2, 3, 0)
+    } cases[] = {
+        {1, 1004, true, 1},
+        {0, 1004, false, 1},  // the guide off: the test says no, the opening still works
+        {1, 1005, false, 0},  // another group
+        {1, 1006, false, 0},  // no row for the step
+    };
+    for (const Case& c : cases) {
+        masks = 0;
+        g_iFreshmanGuideStatus = c.status;
+        g_GuideId = c.guide;
+        EXPECT_EQ(IsTheSameGuideStepIds(2, 3, 0), c.same) << c.guide << "/" << c.status;
+        OpenSameGuidesStep(2, 3, 0);
+        EXPECT_EQ(masks, c.masksOpened) << c.guide << "/" << c.status;
+    }
+    g_iFreshmanGuideStatus = 1;
+    g_GuideId = 1005;
+    EXPECT_TRUE(IsTheSameGuideStepIds(7, 0));
+    GGameDataMgr = saved;
 }
 
 TEST_F(GuideTest, PromoteAndRanges) {

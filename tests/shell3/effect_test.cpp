@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "GameLogic/Effect/EffectAnimation.h"
 #include "GameLogic/Effect/WidgetFadeTo.h"
 #include "effect_fixture.h"
@@ -70,6 +72,37 @@ TEST_F(EffectFixture, ArmaturesByNameAndHeroFigures) {
     EXPECT_EQ(Dunmarrow::createArmatureAndPlayDefaultByName("no_such_armature", 0), nullptr);
     EXPECT_NE(log.records().find("[TOLVE]: ASSERT: {createArmatureAndPlayDefaultByName"), std::string::npos)
         << log.records();
+}
+
+TEST_F(EffectFixture, AnAsyncLoadWithNothingToLoadStillCompletesNextFrame) {
+    effects().loadArmatureFileSync(1);
+    struct Case {
+        const char* name;
+        int id;
+    } cases[] = {{"id 0", 0}, {"id above the rows", 3}, {"row already loaded", 1}};
+    for (const Case& c : cases) {
+        std::vector<float> progress;
+        const size_t added = store()->addedRecord().size();
+        eng::Node* target = eng::Node::create();
+        target->retain();
+        effects().loadArmatureFileAsync(c.id, target, [&progress](float p) { progress.push_back(p); });
+        target->release();  // the pending completion holds the target
+        EXPECT_TRUE(progress.empty()) << c.name << ": never from inside the call";
+        eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        EXPECT_EQ(progress, std::vector<float>{1.0f}) << c.name;
+        EXPECT_EQ(store()->addedRecord().size(), added) << c.name << ": nothing loaded";
+    }
+}
+
+TEST_F(EffectFixture, DestroyingTheTableUnloadsItsEffects) {
+    effects().loadMultiArmatureFileSync(1, 2, 0);
+    ASSERT_TRUE(store()->isFileLoaded(kSkel1));
+    mgr.reset();
+    EXPECT_FALSE(store()->isFileLoaded(kSkel1));
+    EXPECT_FALSE(store()->isFileLoaded(kSkel2));
+    mgr = std::make_unique<Dunmarrow::CGameDataManager>();
+    Dunmarrow::GGameDataMgr = mgr.get();
 }
 
 TEST_F(EffectFixture, WidgetFadeCutsToWholeValues) {

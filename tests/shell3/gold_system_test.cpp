@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/log_capture.h"
 #include "engine/console.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
@@ -92,6 +93,39 @@ TEST_F(GoldSystem, DropRunsThroughItsStatesOnTime) {
     ASSERT_TRUE(layer->particles().empty());
     EXPECT_EQ(listener.gold, std::vector<int>{0}) << "a coin worth 0 still arrives";
     EXPECT_EQ(layer->batchNode()->getChildrenCount(), 0u);
+}
+
+TEST_F(GoldSystem, AFallCanEndByItsTimeAboveTheFloor) {
+    // u1 = 0: rise time 0.1 s, rise 80, gravity 16000 (no floor raise): the fall time of 0.3669 s
+    // runs out while the coin is still above the floor.
+    std::vector<double> draws = {0.0, 0.5, 0.5, 0.5};
+    layer->setRandom([&draws] {
+        const double u = draws.empty() ? 0.5 : draws.front();
+        if (!draws.empty()) draws.erase(draws.begin());
+        return u;
+    });
+    layer->addParticle(kGoldCoin, 3);
+    EXPECT_FLOAT_EQ(first().gravity, -16000.0f);
+    EXPECT_NEAR(first().fallTime, 0.1f + std::sqrt(3.0f * 380.0f / 16000.0f), 1e-5f);
+    frames(23);
+    ASSERT_EQ(first().state, kFall);
+    const float t = 23 * kDt;
+    EXPECT_NEAR(first().pos.y, 1600.0f * t - 8000.0f * t * t, 1e-2f);
+    EXPECT_GT(first().pos.y, CGoldSystemLayer::kFloorY + 300.0f);
+    frames(1);  // elapsed 0.375 s passes the fall time
+    EXPECT_EQ(first().state, kBounceUp);
+    EXPECT_FLOAT_EQ(first().pos.y, CGoldSystemLayer::kFloorY);
+}
+
+TEST_F(GoldSystem, ASecondBatchNodeIsReportedAndReplacesTheFirst) {
+    coretest::LogCapture log;
+    eng::SpriteBatchNode* before = layer->batchNode();
+    layer->createBatchNode(kSheetImage, "json/texture/pic/sz/pic_shuzizuhe_006.plist");
+    EXPECT_NE(log.records().find("[TOLVE]: ASSERT: {createBatchNode"), std::string::npos) << log.records();
+    ASSERT_NE(layer->batchNode(), nullptr);
+    EXPECT_NE(layer->batchNode(), before);
+    layer->addParticle(kGoldCoin, 1);
+    EXPECT_EQ(first().pSprite->getParent(), layer->batchNode()) << "new drops go into the new node";
 }
 
 TEST_F(GoldSystem, FlightEndsAtTheCounterOfItsKind) {

@@ -152,6 +152,8 @@ TEST_F(RewardPictures, ItemPicByTypeFromTheSampleTables) {
         {8, equip.iId, equipPic, text(equip.szName), GetQualityColor(equip.GetQuality()), equip.GetQuality(), 0, true},
         {4, 0, "json/texture/daoju/daoju_001.png", Game::GameString(7), {0, 0, 0}, 0, 0, false},
         {10, 0, "json/texture/daoju/daoju_005.png", Game::GameString(126), {0, 0, 0}, 0, 0, false},
+        // A hero whose row is missing: the old picture and name stay, the old stars do not.
+        {1, 0x7FFFFFF0, heroPic, text(hero.szName), {107, 107, 107}, 1, 0, false},
     };
     for (const Case& c : cases) {
         eng::RefPtr<ImageView> icon(ImageView::create());
@@ -178,6 +180,122 @@ TEST_F(RewardPictures, ItemPicByTypeFromTheSampleTables) {
     // The hero soul's name in texts: the hero's name and the soul word.
     EXPECT_EQ(std::string(getItemName(7, static_cast<int>(hero.iId))),
               std::string(text(hero.szName)) + Game::GameString(50));
+}
+
+// The name colours by quality, as the layouts show them.
+const eng::Color3B kQualityColour[] = {{255, 255, 255}, {107, 107, 107}, {0, 161, 81}, {0, 92, 255},
+                                       {201, 0, 255},   {255, 120, 0},   {196, 0, 4}};
+
+TEST_F(RewardPictures, GiftImageOfObjectsShowsFrameMarkAndQualityColour) {
+    ASSERT_TRUE(load(mgr().m_HeroBaseData, "HeroBaseData.dat"));
+    ASSERT_TRUE(load(mgr().m_ItemBaseData, "ItemBaseData.dat"));
+    ASSERT_TRUE(load(mgr().m_EquipBaseData, "EquipBaseData.dat"));
+    const SHeroBaseData& hero = *mgr().m_HeroBaseData.rows().begin();
+    const SItemBaseData& item = *mgr().m_ItemBaseData.rows().begin();
+    const SEquipBaseData& equip = *mgr().m_EquipBaseData.rows().begin();
+    const int heroId = static_cast<int>(hero.iId);
+    const eng::Color3B given(10, 20, 30);
+    struct Case {
+        int type;
+        int id;
+        int frameQuality;   // 0: the frame stays hidden
+        const char* mark;   // the soul mark's picture, nullptr: hidden (or absent)
+        std::string name;
+        eng::Color3B colour;
+    } cases[] = {
+        {1, heroId, 1, nullptr, text(hero.szName), kQualityColour[1]},
+        {7, heroId, 4, "json/texture/pic/pic_chenghao2_013.png", text(hero.szName), kQualityColour[4]},
+        {2, item.iId, item.GetQuality(), nullptr, text(item.szName), kQualityColour[item.GetQuality()]},
+        {3, equip.iId, equip.GetQuality(), nullptr, text(equip.szName), kQualityColour[equip.GetQuality()]},
+        {8, equip.iId, equip.GetQuality(), "json/texture/pic/pic_chenghao2_013_02.png", text(equip.szName),
+         kQualityColour[equip.GetQuality()]},
+        {3, 0x7FFFFFF0, 0, nullptr, "", given},  // no equipment row: the common set-up only
+    };
+    for (const Case& c : cases) {
+        eng::RefPtr<ImageView> icon(ImageView::create());
+        ShowGiftImage(icon.get(), 7, heroId, 1, given);  // a recycled icon that showed a hero soul
+        ShowGiftImage(icon.get(), c.type, c.id, 2, given);
+        EXPECT_TRUE(icon->isVisible()) << c.type;
+        auto* frame = dynamic_cast<ImageView*>(icon->getChildWidgetByTag(kGiftFrameTag));
+        ASSERT_NE(frame, nullptr) << c.type;
+        EXPECT_EQ(frame->isVisible(), c.frameQuality > 0) << c.type;
+        if (c.frameQuality > 0) {
+            EXPECT_EQ(frame->getTextureFile(),
+                      "json/texture/pic/pic_biankuang_Q_" + std::to_string(c.frameQuality) + ".png")
+                << c.type;
+        }
+        auto* mark = dynamic_cast<ImageView*>(icon->getChildWidgetByTag(kSoulTypeTag));
+        ASSERT_NE(mark, nullptr) << c.type;
+        EXPECT_EQ(mark->isVisible(), c.mark != nullptr) << c.type;
+        if (c.mark) {
+            EXPECT_EQ(mark->getTextureFile(), c.mark) << c.type;
+        }
+        auto* name = dynamic_cast<Label*>(icon->getChildWidgetByTag(kGiftNameTag));
+        ASSERT_NE(name, nullptr);
+        if (c.frameQuality > 0) {
+            EXPECT_EQ(name->getStringValue(), c.name) << c.type;
+        }
+        EXPECT_EQ(name->getColor(), c.colour) << c.type;
+        EXPECT_EQ(name->getFontName(), "htm");
+        EXPECT_FLOAT_EQ(name->getFontSize(), 20.0f);
+        auto* count = dynamic_cast<Label*>(icon->getChildWidgetByTag(kGiftCountTag));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getStringValue(), "2");
+        EXPECT_EQ(count->getPosition(), eng::Vec2(50, -35));
+        EXPECT_EQ(count->getAnchorPoint(), eng::Vec2(1, 0.5f));
+        EXPECT_FLOAT_EQ(count->getFontSize(), 25.0f);
+    }
+
+    // Names in texts of the debris and of a type whose name is left out.
+    EXPECT_EQ(std::string(getItemName(8, equip.iId)), text(equip.szName) + Game::GameString(206));
+    EXPECT_STREQ(getItemName(13, 0), Game::GameString(0));
+    EXPECT_STREQ(getItemName(12, 0), Game::GameString(150));
+}
+
+TEST_F(RewardPictures, MoneyPicturesCountsAndMarks) {
+    struct Money {
+        int type;
+        const char* picture;
+        float scale;
+    } money[] = {
+        {6, "json/texture/pic/pic_shop_006.png", 0.7f},
+        {13, "json/texture/pic/pic_gonghui_027.png", 1.0f},
+        {4, "json/texture/pic/pic_ditu_012.png", 1.0f},
+    };
+    for (const Money& m : money) {
+        ShowMoneyType(image.get(), m.type);
+        EXPECT_EQ(image->getTextureFile(), m.picture) << m.type;
+        EXPECT_FLOAT_EQ(image->getScale(), m.scale) << m.type;
+    }
+
+    AddItemNum(image.get(), 7);
+    AddItemNum(image.get(), 30);
+    auto* num = dynamic_cast<Label*>(image->getChildWidgetByTag(kItemNumTag));
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->getStringValue(), "30");
+    EXPECT_EQ(num->getAnchorPoint(), eng::Vec2(1, 0));
+    EXPECT_EQ(num->getPosition(), eng::Vec2(50, -50));
+    EXPECT_FLOAT_EQ(num->getFontSize(), 20.0f);
+    EXPECT_EQ(num->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(num->getLocalZOrder(), 3);
+
+    struct Mark {
+        int type;
+        const char* picture;  // what the mark shows afterwards
+    } marks[] = {
+        {7, "json/texture/pic/pic_chenghao2_013.png"},
+        {8, "json/texture/pic/pic_chenghao2_013_02.png"},
+        {2, "json/texture/pic/pic_chenghao2_013_02.png"},  // other types leave the picture
+    };
+    for (const Mark& m : marks) {
+        AddPicSoulType(image.get(), m.type);
+        auto* mark = dynamic_cast<ImageView*>(image->getChildWidgetByTag(kSoulTypeTag));
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->getTextureFile(), m.picture) << m.type;
+        EXPECT_EQ(mark->getPosition(), eng::Vec2(39, 41));
+        EXPECT_EQ(mark->getLocalZOrder(), 1001);
+    }
 }
 
 TEST_F(RewardPictures, NumberImageDigits) {

@@ -94,6 +94,9 @@ TEST_F(TableViewExTest, SnapsToTheNearerCellBoundaryAfterADrag) {
         // Vertical, counted from the top (minimum offset -700).
         {eng::ScrollViewDirection::Vertical, -640, 20, -600},
         {eng::ScrollViewDirection::Vertical, -670, -20, -700},
+        // Already on a boundary (within one point): left where it is.
+        {eng::ScrollViewDirection::Horizontal, -300, -20, -300},
+        {eng::ScrollViewDirection::Horizontal, -301, 20, -301},
     };
     for (const Case& c : cases) {
         const bool horizontal = c.direction == eng::ScrollViewDirection::Horizontal;
@@ -120,6 +123,53 @@ TEST_F(TableViewExTest, SnapsToTheNearerCellBoundaryAfterADrag) {
         EXPECT_NEAR(offset(), c.snapsTo, 0.01f) << c.restsAt << " " << c.drag;
         t->removeFromParent();
     }
+}
+
+TEST_F(TableViewExTest, ASnapLogsItsMoveAndATapOffTheCellsClearsThePress) {
+    CTableViewEX* t = make(eng::ScrollViewDirection::Horizontal);
+    t->setEnableAdjust(true);
+    t->setContentOffset(Vec2(-240, 0));
+    touches()->touchBegan(0, Vec2(50, 50));
+    touches()->touchMoved(0, Vec2(40, 50));
+    touches()->touchMoved(0, Vec2(30, 50));
+    touches()->touchEnded(0, Vec2(30, 50));
+    EXPECT_TRUE(logged("Offset=-260.000000, MoveDistance = 40.000000"));
+    EXPECT_TRUE(logged("Error X=-300.000000"));
+    t->removeFromParent();
+
+    // Two cells: the finger lifts, without moving, past the last one.
+    cells.count = 2;
+    t = make(eng::ScrollViewDirection::Horizontal);
+    presses.clear();
+    lines.clear();
+    cells.touched.clear();
+    touches()->touchBegan(0, Vec2(198, 50));
+    touches()->touchEnded(0, Vec2(203, 50));
+    EXPECT_TRUE(cells.touched.empty());
+    EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}}));
+    EXPECT_TRUE(logged("not IsEntertableCellTouched for scale table"));
+}
+
+TEST(IsInsideTouch, UsesTheBoxInTheParentsSpace) {
+    eng::RefPtr<eng::Node> parent(eng::Node::create());
+    parent->setPosition(Vec2(100, 100));
+    eng::Node* node = eng::Node::create();
+    node->setContentSize(Size(50, 50));
+    node->setPosition(Vec2(10, 10));
+    parent->addChild(node);
+    struct Case {
+        Vec2 at;
+        bool inside;
+    } cases[] = {{Vec2(115, 115), true}, {Vec2(105, 105), false}, {Vec2(165, 120), false}, {Vec2(159, 159), true}};
+    for (const Case& c : cases) {
+        eng::Touch touch;
+        touch.begin(0, c.at);
+        EXPECT_EQ(Dunmarrow::isInsideTouch(&touch, node), c.inside) << c.at.x << "," << c.at.y;
+    }
+    eng::Touch touch;
+    touch.begin(0, Vec2(115, 115));
+    EXPECT_FALSE(Dunmarrow::isInsideTouch(&touch, nullptr));
+    EXPECT_FALSE(Dunmarrow::isInsideTouch(nullptr, node));
 }
 
 TEST_F(TableViewExTest, TriggerViewIdxScrollsUnlessTheCellIsStrictlyInsideTheView) {

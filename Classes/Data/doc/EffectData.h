@@ -34,6 +34,15 @@ struct strEffectAnimation {
 
 class CEffectAnimationData : public CProperty {
 public:
+    // The table unloads its effects when it goes (Destory). Destory lives with the effect loader
+    // in dm_effect, which this data library must not depend on, so the loader installs it here
+    // the first time it loads an effect; a table nothing was loaded from has nothing to unload.
+    using Unloader = void (*)(CEffectAnimationData&);
+    static void SetUnloader(Unloader unloader) { s_unloader = unloader; }
+    ~CEffectAnimationData() override {
+        if (s_unloader) s_unloader(*this);
+    }
+
     // Row of effect id 1..R; null outside.
     strEffectAnimation* GetEffectAnimation(int id) { return m_rows.byNumber(id); }
     const strEffectAnimation* GetEffectAnimation(int id) const { return m_rows.byNumber(id); }
@@ -57,6 +66,7 @@ protected:
 
 private:
     CRowArray<strEffectAnimation> m_rows;
+    static inline Unloader s_unloader = nullptr;
 };
 
 }  // namespace Dunmarrow

@@ -8,6 +8,7 @@
 #include "Data/doc/EffectData.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_data_manager.h"
+#include "engine/handoff_queue.h"
 
 namespace Dunmarrow {
 
@@ -21,6 +22,15 @@ std::vector<int> zeroEndedIds(int first, va_list args) {
     return ids;
 }
 
+// Every table that loads an effect through here also unloads its effects when it is destroyed.
+void installUnloader() {
+    static const bool installed = [] {
+        CEffectAnimationData::SetUnloader([](CEffectAnimationData& table) { table.Destory(); });
+        return true;
+    }();
+    (void)installed;
+}
+
 std::string heroSkeletonPath(int pictureNumber) {
     return sprintf_sp("json/texture/monster/b/m_b_%04d.ExportJson", pictureNumber);
 }
@@ -30,6 +40,7 @@ std::string heroSkeletonPath(int pictureNumber) {
 void CEffectAnimationData::loadArmatureFileSync(int id) {
     strEffectAnimation* row = GetEffectAnimation(id);
     if (!row || row->wLoadState == 1) return;
+    installUnloader();
     store()->addArmatureFileInfo(row->GetImagePath(), row->GetSheetPath(), row->GetSkeletonPath());
     row->wLoadState = 1;
 }
@@ -44,7 +55,18 @@ void CEffectAnimationData::loadMultiArmatureFileSync(int id, ...) {
 
 void CEffectAnimationData::loadArmatureFileAsync(int id, eng::Ref* target, std::function<void(float)> callback) {
     strEffectAnimation* row = GetEffectAnimation(id);
-    if (!row || row->wLoadState == 1) return;
+    if (!row || row->wLoadState == 1) {
+        // Nothing to queue, but the caller waits for progress 1 (a battle opens on it): deliver
+        // it on the next frame, as a finished load would, while the target is still held.
+        if (!callback) return;
+        if (target) target->retain();
+        eng::HandoffQueue::instance().post([target, callback = std::move(callback)] {
+            callback(1.0f);
+            if (target) target->release();
+        });
+        return;
+    }
+    installUnloader();
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "synchronous loading effect[ID=%d]", row->iId);
     // The row counts as loaded only once the caller's completion says so (loadArmatureFileEnd).
     store()->addArmatureFileInfoAsync(row->GetImagePath(), row->GetSheetPath(), row->GetSkeletonPath(), target,

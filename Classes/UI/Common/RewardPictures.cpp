@@ -178,6 +178,8 @@ void ShowItemPic(ImageView* image, Label* label, int type, int id, int count) {
         return;
     }
     image->setVisible(true);
+    // The stars of what the icon showed before go in every case, also when the row is missing.
+    AddStarPic(image, 0);
     switch (type) {
         case kDropHero:
         case kDropHeroSoul:
@@ -219,7 +221,6 @@ void ShowItemPic(ImageView* image, Label* label, int type, int id, int count) {
             break;
     }
     if (type != kDropHeroSoul && type != kDropEquipDebris) RemoveHunPic(image);
-    if (type != kDropHero) AddStarPic(image, 0);  // stars of what the icon showed before
     AddItemNum(image, count);
 }
 

@@ -1,10 +1,12 @@
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "GameLogic/Effect/EffectManage.h"
 #include "engine/armature/armature.h"
 #include "shell3/effect_fixture.h"
+#include "dat_writer.h"
 
 namespace {
 
@@ -81,6 +83,45 @@ TEST_F(EffectAsync, BattleLoadAlwaysCompletesOnce) {
         EXPECT_EQ(entered, 1) << c.name;
         EXPECT_EQ(loader->pendingLoads(), 0) << c.name;
     }
+}
+
+TEST_F(EffectAsync, BattleLoaderTakesSkillEffectsFromTheirFolder) {
+    std::vector<std::string> lines;
+    eng::Console::setSink([&lines](const std::string& l) { lines.push_back(l); });
+    tablec::DatWriter w(6);
+    w.ints({31, 0}).str("skill31.png").str("skill31.plist").str("skill31.ExportJson").i32(0).endRow();
+    const auto bytes = w.bytes();
+    ASSERT_TRUE(mgr->m_SkillEffectData.LoadContentFromMemory(bytes.data(), bytes.size(), "SkillEffectData"));
+    const std::string skill = "json/texture/jntx2/skill31.ExportJson";
+    const std::string hero = "json/texture/monster/b/m_b_0008.ExportJson";
+    write(skill, shell3test::armatureFile("skill31"));
+    write(hero, shell3test::armatureFile("m_b_0008"));
+    auto mentioned = [&lines](const std::string& path) {
+        for (const auto& l : lines)
+            if (l.find(path) != std::string::npos) return true;
+        return false;
+    };
+
+    CEffectManage* loader = CEffectManage::sharedSkillEffectLoad();
+    loader->loadEffectArmature(31);
+    EXPECT_TRUE(store()->isFileLoaded(skill));
+    EXPECT_NE(store()->getArmatureData("skill31"), nullptr);
+    // The picture and the sheet are asked for in the same folder (neither exists here).
+    EXPECT_TRUE(mentioned("json/texture/jntx2/skill31.png"));
+    EXPECT_TRUE(mentioned("json/texture/jntx2/skill31.plist"));
+    loader->loadSkeletonFile(hero);
+    EXPECT_TRUE(store()->isFileLoaded(hero));
+
+    // The background form queues the same files and enters the battle when they are in.
+    store()->removeArmatureFileInfo(skill);
+    int entered = 0;
+    loader->setEnterBattleHandler([&] { ++entered; });
+    loader->loadEffectArmatureDsync(31);
+    EXPECT_EQ(loader->pendingLoads(), 1);
+    ASSERT_TRUE(runUntil([&] { return entered > 0; }));
+    EXPECT_TRUE(store()->isFileLoaded(skill));
+    EXPECT_EQ(addedCount(skill), 2u);
+    eng::Console::setSink([](const std::string&) {});
 }
 
 }  // namespace
