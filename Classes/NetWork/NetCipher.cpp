@@ -39,7 +39,9 @@ void ecb_crypt(const unsigned char key[8], void* buffer, size_t length, int mode
     DES_set_key_unchecked(&block, &schedule);
     const int enc = (mode & 1) ? DES_DECRYPT : DES_ENCRYPT;
     uint8_t* p = static_cast<uint8_t*>(buffer);
-    for (size_t off = 0; off < length; off += 8) {
+    // Whole blocks only: a partial last block could not be written back without running past
+    // the buffer, so its bytes stay as they are (the key block is four whole blocks).
+    for (size_t off = 0; off + 8 <= length; off += 8) {
         DES_cblock in, out;
         std::memcpy(in, p + off, 8);
         DES_ecb_encrypt(&in, &out, &schedule, enc);

@@ -16,8 +16,9 @@ void XORDecrypt(void* buffer, size_t length, const char* key);
 
 constexpr int DES_ENCRYPT_MODE = 0;
 constexpr int DES_DECRYPT_MODE = 1;
-// DES-ECB in place over length rounded up to whole 8-byte blocks (the buffer must hold them).
-// Mode bit 0 set deciphers. The key is 8 bytes; parity bits are ignored.
+// DES-ECB in place over the whole 8-byte blocks of length; bytes of a partial last block are
+// left unchanged and nothing past length is touched. Mode bit 0 set deciphers. The key is 8
+// bytes; parity bits are ignored.
 void ecb_crypt(const unsigned char key[8], void* buffer, size_t length, int mode);
 
 }  // namespace Net

@@ -24,11 +24,27 @@ std::string trimmed(const std::string& s) {
 
 }  // namespace
 
-void setKeyBlockKey(const std::string& text) {
-    std::lock_guard<std::mutex> guard(g_keyMutex);
-    std::memset(g_key, 0, sizeof g_key);
-    std::memcpy(g_key, text.data(), text.size() < 7 ? text.size() : 7);
-    g_hasKey = !text.empty();
+bool isKeyBlockKeyText(const std::string& text) {
+    if (text.size() != NP_KeyBlockKeyLen - 1) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+    return true;
+}
+
+bool setKeyBlockKey(const std::string& text) {
+    const bool usable = isKeyBlockKeyText(text);
+    {
+        std::lock_guard<std::mutex> guard(g_keyMutex);
+        std::memset(g_key, 0, sizeof g_key);
+        if (usable) std::memcpy(g_key, text.data(), text.size());
+        g_hasKey = usable;
+    }
+    // Names the rule and the length, never the text.
+    if (!usable)
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__,
+                        "key-block key refused: it must be 7 digits or capital letters (got %zu characters)",
+                        text.size());
+    return usable;
 }
 
 void clearKeyBlockKey() {
@@ -51,10 +67,7 @@ bool copyKeyBlockKey(unsigned char out[NP_KeyBlockKeyLen]) {
 bool loadKeyBlockKey() {
     if (const char* env = std::getenv("DM_NET_KEY")) {
         std::string text = trimmed(env);
-        if (!text.empty()) {
-            setKeyBlockKey(text);
-            return true;
-        }
+        if (!text.empty()) return setKeyBlockKey(text);
     }
     std::string text = trimmed(eng::FileUtils::getInstance()->getStringFromFile("netkey.txt"));
     size_t eol = text.find_first_of("\r\n");
@@ -65,8 +78,7 @@ bool loadKeyBlockKey() {
         clearKeyBlockKey();
         return false;
     }
-    setKeyBlockKey(text);
-    return true;
+    return setKeyBlockKey(text);
 }
 
 }  // namespace Net

@@ -14,8 +14,11 @@ constexpr int NP_KeyBlockKeyLen = 8;
 // when no usable key was found; the key block then cannot be read and connecting fails with
 // error 11.
 bool loadKeyBlockKey();
-// Sets the key from its text form: at most 7 characters are used, the rest is zero.
-void setKeyBlockKey(const std::string& text);
+// True for a usable key text: exactly 7 digits or capital letters.
+bool isKeyBlockKeyText(const std::string& text);
+// Sets the key from its text form (the 7 characters and a zero byte). Any other text is
+// refused with a log line that does not show it, and leaves no key set; returns false then.
+bool setKeyBlockKey(const std::string& text);
 void clearKeyBlockKey();
 bool hasKeyBlockKey();
 // Copies the 8 key bytes to out; false when no key is set.

@@ -291,8 +291,9 @@ bool NetTcpUnit::ReadKey() {
         port = m_port;
     }
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "Server(Ip=%s, Port=%d) ReadKey Successful!", address, port);
+    // The flag follows the swap: a reset or restart given meanwhile leaves it clear.
+    if (!MoveState(NS_ReadKey, NS_Connected)) return false;
     m_keyRead.store(1, std::memory_order_release);
-    if (!MoveState(NS_ReadKey, NS_Connected)) return false;  // reset or restarted meanwhile
     NetHandleCallback(1, 1, "Read key successful!");
     return true;
 }
@@ -373,6 +374,9 @@ void NetTcpUnit::ReadSocket() {
     }
     if (got < 0) {
         const int err = BSDSocket::GetError();
+        // Readable but nothing to take (urgent data, a spurious wake-up, the receive
+        // time-out): no data this step, as for the key block.
+        if (err == EAGAIN || err == EWOULDBLOCK) return;
         m_lastSocketError = err;
         eng::Console::writef("NetTcpUnit::ReadSocket failed[%d]!", err);
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "Failed to read socket. ErrorNo[%d], ret[%ld]", err, got);

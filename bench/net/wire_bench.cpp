@@ -1,5 +1,5 @@
 // The wire layer's cost: a full frame each way, the client's work for one small message, and
-// a loopback round trip through the test server.
+// a loopback round trip through the test server up to the dispatched reply.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -94,8 +94,11 @@ void BM_SmallMessageRound(benchmark::State& state) {
 }
 BENCHMARK(BM_SmallMessageRound);
 
-// Request queued on the main thread to its reply taken from the receive queue, over loopback
-// with the real network thread and its 15 ms sleep.
+int g_replies = 0;
+void countReply(_SNetPacket*) { ++g_replies; }
+
+// A request sent through the network front to its reply dispatched to its handler by the
+// frame's TickNetwork, over loopback with the real network thread and its 15 ms sleep.
 void BM_LoopbackRoundTrip(benchmark::State& state) {
     initCRC32Table();
     setKeyBlockKey("B3NCHK3");
@@ -111,32 +114,44 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
         return;
     }
     NetTcpUnit unit;
+    GameNet::CGameNetManager manager;
+    manager.Initialize();
+    manager.SetTcpUnit(&unit);
+    GameNet::CGameNetManager* prev = GameNet::g_GameNetManager;
+    GameNet::g_GameNetManager = &manager;
+    GameNet::initializeGameMsgTypeHandle();
+    GameNet::RegisterNetHandler(6, 1, &countReply);
     unit.InitializeIpAdderss("127.0.0.1", server.port());
     std::thread net([&] { unit.Mainloop(); });
     unit.Start();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!unit.IsTcpEnable() && std::chrono::steady_clock::now() < until)
+    while (!manager.IsConnect() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        _SNetPacket* p = unit.NewSendPacket(16);
-        p->MsgType = 6;
-        p->MsgId = 1;
-        unit.PushSendPacket(p);
-        _SNetPacket* got = nullptr;
+        const int before = g_replies;
+        _SNetPacket* p = manager.GetNewSendMsg(6, 1, 16);
+        if (!p) {
+            state.SkipWithError("no send packet");
+            break;
+        }
+        manager.SendOneMsg(p);
         const auto limit = t0 + std::chrono::seconds(3);
-        while (!(got = unit.PopRecvPacket()) && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        if (!got) {
+        while (g_replies == before && std::chrono::steady_clock::now() < limit) {
+            manager.TickNetwork(0.0f);
+            if (g_replies == before) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        if (g_replies == before) {
             state.SkipWithError("no reply");
             break;
         }
-        unit.ReleaseRecvPacket(got);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     unit.Stop();
     net.join();
     server.stop();
+    GameNet::initializeGameMsgTypeHandle();
+    GameNet::g_GameNetManager = prev;
 }
 BENCHMARK(BM_LoopbackRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

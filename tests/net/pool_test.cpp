@@ -1,7 +1,11 @@
 // Packet pools: block sizes, the reserve, the ring's wrap, double and stale releases.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "NetWork/NetMemoryPool.h"
+#include "engine/console.h"
 
 using namespace Dunmarrow::Net;
 
@@ -73,10 +77,16 @@ TEST(PacketPool, DoubleReleaseLeavesTheCountAlone) {
     pool.ReleasUsedPacket(p);
     const int used = pool.Used();
     const int count = pool.Count();
+    std::vector<std::string> lines;
+    eng::Console::setSink([&](const std::string& line) { lines.push_back(line); });
     pool.ReleasUsedPacket(p);
+    eng::Console::setSink(nullptr);
     EXPECT_EQ(pool.Used(), used);
     EXPECT_EQ(pool.Count(), count);
     EXPECT_EQ(used, static_cast<int>(keep->BlockSize));
+    bool reported = false;
+    for (const auto& l : lines) reported |= l.find("packet not released!") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 TEST(PacketPool, PacketsOfAnEarlierConnectionStayOutOfAResetPool) {

@@ -15,10 +15,12 @@
 
 #include "GameLogic/Net/GameNetManager.h"
 #include "NetWork/BSDSocket.h"
+#include "NetWork/NetCipher.h"
 #include "NetWork/NetCrc.h"
 #include "NetWork/NetException.h"
 #include "NetWork/NetKeySetting.h"
 #include "NetWork/NetTcp.h"
+#include "engine/console.h"
 #include "test_server.h"
 
 using namespace Dunmarrow::Net;
@@ -134,7 +136,8 @@ TEST_F(TransportTest, RequestsAreFramedAndRepliesDelivered) {
     startServer(s);
     startUnit();
     ASSERT_TRUE(connected());
-    EXPECT_EQ(keys_.load(), 1);
+    // The key callback runs just after the state turns connected.
+    EXPECT_TRUE(waitUntil([this] { return keys_.load() == 1; }));
     send(6, 1, {1, 0, 0, 0});
     send(2, 7, {});
     ASSERT_TRUE(server_->waitForFrames(0, 2, kWaitMs));
@@ -220,7 +223,7 @@ TEST_F(TransportTest, FullReceivePoolKeepsTheFramesForLater) {
 TEST_F(TransportTest, KeyBlockSlowOrInPiecesStillConnects) {
     struct Case {
         int delayMs, splitBytes;
-    } cases[] = {{1200, 0}, {0, 5}, {0, 1}};
+    } cases[] = {{1200, 0}, {3500, 0}, {0, 5}, {0, 1}};  // 3,500: after a whole key wait
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delayMs << " split " << c.splitBytes);
         Scenario s;
@@ -232,6 +235,10 @@ TEST_F(TransportTest, KeyBlockSlowOrInPiecesStillConnects) {
         send(3, 2, bytes(3, 0));
         ASSERT_TRUE(server_->waitForFrames(0, 1, kWaitMs));
         EXPECT_TRUE(server_->connections()[0].frames[0].checksumOk) << "the key was read whole";
+        // The key callback runs just after the state turns connected.
+        EXPECT_TRUE(waitUntil([this] { return keys_.load() == 1; }));
+        EXPECT_TRUE(errors().empty());
+        keys_ = 0;
         stopThread();
         server_->stop();
     }
@@ -266,6 +273,117 @@ TEST_F(TransportTest, NetworkErrorsReachTheErrorCallback) {
         stopThread();
         server_->stop();
     }
+}
+
+// Server frames that fail the client's checks are dropped one by one; the connection stays up.
+TEST_F(TransportTest, MalformedFramesAreDroppedAlone) {
+    const std::string key = Scenario().xorKey;
+    // L bytes after the length field: id, type, inner size, then filler; ciphered.
+    auto rawFrame = [&](uint16_t L, uint16_t size) {
+        std::vector<uint8_t> body(L, 0x33);
+        if (L >= 2) body[0] = 9, body[1] = 14;
+        if (L >= 4) body[2] = static_cast<uint8_t>(size), body[3] = static_cast<uint8_t>(size >> 8);
+        XORCrypt(body.data(), body.size(), key.c_str());
+        std::vector<uint8_t> f{static_cast<uint8_t>(L), static_cast<uint8_t>(L >> 8)};
+        f.insert(f.end(), body.begin(), body.end());
+        return f;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> frame;
+    } cases[] = {
+        {"shorter than its header", rawFrame(2, 0)},
+        {"inner size over 4,096", rawFrame(4100, 4097)},
+        {"inner size past the frame", rawFrame(20, 17)},
+    };
+    startServer();
+    startUnit();
+    ASSERT_TRUE(connected());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> burst = c.frame;
+        auto good = TestServer::serverFrame(14, 2, bytes(5, 1), key.c_str());
+        burst.insert(burst.end(), good.begin(), good.end());
+        ASSERT_TRUE(server_->pushRaw(burst));
+        auto got = drain(1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0][1], 2) << "only the good frame behind it arrives";
+        EXPECT_TRUE(errors().empty());
+        EXPECT_TRUE(unit_->IsTcpEnable());
+    }
+}
+
+// Readable with nothing in the stream (urgent data only): no data this step, not a lost
+// connection. The socket's receive time-out makes that read take about 3 s.
+TEST_F(TransportTest, ReadableWithoutDataKeepsTheConnection) {
+    startServer();
+    startUnit();
+    ASSERT_TRUE(connected());
+    ASSERT_TRUE(server_->pushUrgent(0x7F));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    ASSERT_TRUE(server_->pushFrame(14, 3, bytes(4, 0)));
+    auto got = drain(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0][1], 3);
+    EXPECT_TRUE(errors().empty());
+    EXPECT_TRUE(unit_->IsTcpEnable());
+}
+
+// The connection drops while a write step is under way: the send fails, error 9 reaches the
+// error callback, which resets the unit, and the process lives on (no SIGPIPE).
+TEST_F(TransportTest, SendOnADroppedConnectionGivesNine) {
+    Scenario s;
+    s.faults.stallAfterFrames = 1;  // the server stops reading, so the client's send blocks
+    startServer(s);
+    startUnit();
+    ASSERT_TRUE(connected());
+    send(2, 7, {});
+    ASSERT_TRUE(server_->waitForFrames(0, 1, kWaitMs));
+    // Keep sending until the queue stops draining: the write step is then inside its send.
+    size_t last = 0;
+    auto since = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil([&] {
+        const size_t n = unit_->SendQueueLength();
+        if (n < 10) {
+            for (int i = 0; i < 20; ++i) send(9, 1, bytes(4095, i));
+            since = std::chrono::steady_clock::now();
+        } else if (n != last) {
+            since = std::chrono::steady_clock::now();
+        }
+        last = unit_->SendQueueLength();
+        return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
+    }));
+    ASSERT_TRUE(errors().empty());
+    server_->dropConnection();  // closed with unread bytes: the peer resets the connection
+    ASSERT_TRUE(waitUntil([&] { return !errors().empty(); }));
+    EXPECT_EQ(errors()[0], 9);
+    ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+    EXPECT_FALSE(unit_->IsTcpEnable());
+}
+
+// A key block whose key part ends early: the key is used as read, with the assertion line.
+TEST_F(TransportTest, ShortXorKeyIsUsedWithAnAssertion) {
+    Scenario s;
+    s.xorKey = std::string("SHORTKEY") + std::string(8, '\0');
+    startServer(s);
+    std::vector<std::string> lines;
+    eng::Console::setSink([&](const std::string& line) { lines.push_back(line); });
+    unit_ = std::make_unique<NetTcpUnit>();  // stepped by hand: the sink sees one thread
+    unit_->InitializeIpAdderss("127.0.0.1", server_->port());
+    unit_->Start();
+    unit_->Dispatch();
+    unit_->Dispatch();
+    eng::Console::setSink(nullptr);
+    ASSERT_TRUE(unit_->IsTcpEnable());
+    bool asserted = false;
+    for (const auto& l : lines) asserted |= l.find("strlen(_XORKey) == NP_XORKeyLen") != std::string::npos;
+    EXPECT_TRUE(asserted);
+    send(9, 1, bytes(8, 0));
+    unit_->Dispatch();
+    ASSERT_TRUE(server_->waitForFrames(0, 1, kWaitMs));
+    EXPECT_TRUE(server_->connections()[0].frames[0].checksumOk) << "both sides use the short key";
+    unit_->ResetNet();
+    unit_->Dispatch();
 }
 
 TEST_F(TransportTest, ReconnectStartsAFreshConnection) {

@@ -8,7 +8,9 @@
 #include "NetWork/NetCipher.h"
 #include "NetWork/NetCrc.h"
 #include "NetWork/NetFrame.h"
+#include "NetWork/NetKeySetting.h"
 #include "NetWork/NetTcp.h"
+#include "engine/console.h"
 
 using namespace Dunmarrow::Net;
 
@@ -150,6 +152,52 @@ TEST_F(WireTest, ReceiveFrameChecks) {
         unit.ReleaseRecvPacket(p);
     }
     EXPECT_EQ(unit.RecvPool().Used(), 0);
+}
+
+// A length that is not a multiple of 8: whole blocks are ciphered, the tail and everything
+// after the buffer are left alone.
+TEST_F(WireTest, DesEcbStaysInsideTheBuffer) {
+    const unsigned char key[8] = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
+    const uint8_t cipher[8] = {0x85, 0xE8, 0x13, 0x54, 0x0F, 0x0A, 0xB4, 0x05};
+    uint8_t buf[24];
+    std::memset(buf, 0xC5, sizeof buf);
+    const uint8_t plain[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+    std::memcpy(buf, plain, 8);
+    ecb_crypt(key, buf, 13, DES_ENCRYPT_MODE);
+    EXPECT_EQ(0, std::memcmp(buf, cipher, 8));
+    for (int i = 8; i < 24; ++i) ASSERT_EQ(buf[i], 0xC5) << i;
+    ecb_crypt(key, buf, 5, DES_DECRYPT_MODE);  // no whole block: nothing changes
+    EXPECT_EQ(0, std::memcmp(buf, cipher, 8));
+}
+
+TEST(KeySetting, OnlySevenDigitsOrCapitalsAreAccepted) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"T3STK3Y", true}, {"0000000", true}, {"ABCDEFG", true}, {"", false},
+                 {"T3STK3", false}, {"T3STK3YZ", false}, {"t3stk3y", false}, {"T3ST K3", false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(setKeyBlockKey("GOODK3Y"));
+        std::vector<std::string> lines;
+        eng::Console::setSink([&](const std::string& line) { lines.push_back(line); });
+        EXPECT_EQ(setKeyBlockKey(c.text), c.accepted) << c.text;
+        eng::Console::setSink(nullptr);
+        EXPECT_EQ(hasKeyBlockKey(), c.accepted) << "a refused text leaves no key: " << c.text;
+        unsigned char out[NP_KeyBlockKeyLen];
+        if (c.accepted) {
+            ASSERT_TRUE(copyKeyBlockKey(out));
+            EXPECT_EQ(0, std::memcmp(out, c.text, 7));
+            EXPECT_EQ(out[7], 0);
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << c.text;
+            EXPECT_NE(lines[0].find("key-block key refused"), std::string::npos);
+            if (*c.text) {
+                EXPECT_EQ(lines[0].find(c.text), std::string::npos) << "the text is never logged";
+            }
+        }
+    }
+    clearKeyBlockKey();
 }
 
 TEST_F(WireTest, KeyBlockTakesMaskAndTextKey) {

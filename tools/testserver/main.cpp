@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "NetWork/NetKeySetting.h"
 #include "scenario.h"
 #include "test_server.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         key = env;
     }
     if (key.empty()) return usage("no key-block key (use --key-file or DM_NET_KEY)");
+    if (!Dunmarrow::Net::isKeyBlockKeyText(key)) return usage("the key-block key must be 7 digits or capital letters");
 
     std::map<std::string, testserver::Scenario> scenarios;
     std::string error;

@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -148,6 +149,7 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
             else if (f == "key-short" && arg(1, 31)) s.faults.keyShortBytes = static_cast<int>(v);
             else if (f == "key-split" && arg(1, 31)) s.faults.keySplitBytes = static_cast<int>(v);
             else if (f == "drop-after" && arg(0, 1000000)) s.faults.dropAfterFrames = static_cast<int>(v);
+            else if (f == "stall-after" && arg(0, 1000000)) s.faults.stallAfterFrames = static_cast<int>(v);
             else return fail("bad fault line");
         } else {
             return fail("unknown line");

@@ -28,6 +28,7 @@ struct Faults {
     int keyShortBytes = 0;     // >0: send only this many key-block bytes, then nothing
     int keySplitBytes = 0;     // >0: the key block goes out in pieces of this many bytes
     int dropAfterFrames = -1;  // >=0: close after this many frames received on a connection
+    int stallAfterFrames = -1; // >=0: stop reading after this many frames (the client's sends back up)
     bool refuse = false;       // refuse new connections
 };
 

@@ -209,6 +209,10 @@ void TestServer::serve(int fd) {
         faults = faults_;
         changed_.notify_all();
     }
+    if (faults.stallAfterFrames >= 0) {
+        const int small = 4096;  // a stalled reader's window fills after a few frames
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    }
     bool ok = sendKeyBlock(fd, faults);
     for (const Reply& r : scenario_.greet) {
         if (!ok) break;
@@ -217,9 +221,16 @@ void TestServer::serve(int fd) {
     std::vector<uint8_t> buffer;
     uint32_t nextSequence = 0;
     while (ok && !stop_) {
+        bool stalled;
         {
             std::lock_guard<std::mutex> guard(mutex_);
             if (dropRequested_) break;
+            stalled = faults_.stallAfterFrames >= 0 &&
+                      records_[index].frames.size() >= static_cast<size_t>(faults_.stallAfterFrames);
+        }
+        if (stalled) {
+            pause(kPollMs);  // reads nothing more: the client's writes fill the socket buffers
+            continue;
         }
         pollfd pfd{fd, POLLIN, 0};
         if (::poll(&pfd, 1, kPollMs) <= 0) continue;
@@ -346,6 +357,16 @@ bool TestServer::pushRaw(const std::vector<uint8_t>& bytes) {
         split = faults_.splitBytes;
     }
     return fd >= 0 && sendLocked(fd, bytes, split);
+}
+
+bool TestServer::pushUrgent(uint8_t byte) {
+    std::lock_guard<std::mutex> sending(sendMutex_);
+    int fd;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        fd = currentFd_;
+    }
+    return fd >= 0 && ::send(fd, &byte, 1, MSG_OOB | MSG_NOSIGNAL) == 1;
 }
 
 void TestServer::dropConnection() {

@@ -49,6 +49,9 @@ public:
     // Sends to the current connection (false when none). Raw bytes go out as they are.
     bool pushFrame(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload);
     bool pushRaw(const std::vector<uint8_t>& bytes);
+    // One byte of urgent (out-of-band) data: the client's socket turns readable with nothing
+    // in the ordinary stream.
+    bool pushUrgent(uint8_t byte);
     // Closes the current connection.
     void dropConnection();
 
