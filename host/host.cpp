@@ -76,6 +76,11 @@ bool Host::prepareWritable(std::string* error) {
         *error = "cannot create the writable directory " + options_.writable;
         return false;
     }
+    // On the phone the local resource folder always exists; the game puts its log beside it.
+    if (!options_.localResPath.empty() && !fu->createDirectory(options_.localResPath)) {
+        *error = "cannot create the local resource directory " + options_.localResPath;
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Core/Logger.h"
+#include "Core/TextUtil.h"
 
 namespace Dunmarrow {
 namespace Config {
@@ -19,12 +20,11 @@ bool formatSavedPath(std::string& out, const char* dir, const char* name) {
         return false;
     }
     char buffer[kMaxSavedPath];
-    const int n = std::snprintf(buffer, sizeof buffer, "%s/%s", dir, name);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) {
+    if (!appFormatPath(buffer, sizeof buffer, "%s/%s", dir, name)) {
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "path of %s is too long", name);
         return false;
     }
-    out.assign(buffer, static_cast<size_t>(n));
+    out.assign(buffer);
     return true;
 }
 

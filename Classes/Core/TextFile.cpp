@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Core/CharSet.h"
 #include "Core/Logger.h"
 #include "engine/console.h"
 #include "engine/file_utils.h"
@@ -13,10 +14,24 @@ constexpr unsigned char kMark[3] = {0xEF, 0xBB, 0xBF};
 // Zero bytes after the file's content: the last line's terminator and some slack.
 constexpr size_t kTailZeros = 4;
 
+// A line that is not well-formed UTF-8 (a cut-off or foreign-encoded file) is kept, since
+// callers decide what to do with it, but recorded and counted.
+void checkLine(const char* line, const char* path, int* badLines) {
+    if (!line[0]) return;
+    int32_t length = 0;
+    int32_t position = 0;
+    if (IsLegalUtf8String(line, length, position)) return;
+    Logger::LogError("Filename = [%s]: not UTF-8 at byte %d of line [%.64s]", path,
+                     static_cast<int>(position), line);
+    if (badLines) ++*badLines;
+}
+
 }  // namespace
 
-int LoadFileToLinesAndriod(std::vector<char*>& lines, const char* path, char*& data) {
+int LoadFileToLinesAndriod(std::vector<char*>& lines, const char* path, char*& data,
+                           int* badLines) {
     data = nullptr;
+    if (badLines) *badLines = 0;
     if (!path || !path[0]) return static_cast<int>(lines.size());
     const std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getFileData(path);
     if (bytes.empty()) {
@@ -50,9 +65,11 @@ int LoadFileToLinesAndriod(std::vector<char*>& lines, const char* path, char*& d
             EngineAssertReport("Read data error!", __FUNCTION__, __LINE__);
             Logger::LogError("Filename = [%s],[%s]", path, line);
         }
+        checkLine(line, path, badLines);
         lines.push_back(line);
         lineStart = i + 1;
     }
+    checkLine(data + lineStart, path, badLines);
     lines.push_back(data + lineStart);  // the text after the last line feed, maybe empty
     return static_cast<int>(lines.size());
 }

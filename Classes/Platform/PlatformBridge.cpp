@@ -8,6 +8,7 @@
 #include "Config/GameConfig.h"
 #include "Config/LoginInfoFile.h"
 #include "Core/Logger.h"
+#include "Core/TextUtil.h"
 #include "Data/role/LoginValues.h"
 #include "Platform/ChannelSdk.h"
 #include "Platform/JavaMethods.h"
@@ -81,9 +82,7 @@ void initializeRootPath() {
     }
     eng::Console::writef("RootWritePath: {%s}", g_RootWritePath);
     if (g_RootWritePath[0]) {
-        const int n = std::snprintf(g_RootFullPath, sizeof g_RootFullPath, "%sRes/", g_RootWritePath);
-        if (n < 0 || static_cast<size_t>(n) >= sizeof g_RootFullPath) {
-            g_RootFullPath[0] = '\0';
+        if (!appFormatPath(g_RootFullPath, sizeof g_RootFullPath, "%sRes/", g_RootWritePath)) {
             LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "the resource folder path is too long");
         } else {
             files->createDirectory(g_RootFullPath);
@@ -93,12 +92,9 @@ void initializeRootPath() {
 
     const std::string local = GetLocalResPath();
     char logPath[512] = {};
-    if (!local.empty()) {
-        const int n = std::snprintf(logPath, sizeof logPath, "%s/../gamelog.txt", local.c_str());
-        if (n < 0 || static_cast<size_t>(n) >= sizeof logPath) logPath[0] = '\0';
-    }
+    if (!local.empty()) appFormatPath(logPath, sizeof logPath, "%s/../gamelog.txt", local.c_str());
     if (logPath[0]) {
-        Logger::initializeLogger(logPath, 0);
+        Logger::initializeLogger(logPath, 1);
         Logger::LogTrace("Gamelog Path {%s}", logPath);
     } else {
         eng::Console::write("no local resource path (or it is too long): no log file");

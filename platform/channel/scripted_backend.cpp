@@ -46,6 +46,18 @@ void ScriptedBackend::reportInit(bool ok) {
     });
 }
 
+void ScriptedBackend::reportSwitchAccount(Outcome o, const std::string& userId,
+                                          const std::string& userName, const std::string& token) {
+    if (o == Outcome::None) return;
+    report([o, uid = userId, name = userName, token] {
+        SwitchAccountNotifier* n = QuickSDK::switchAccountNotifier();
+        if (!n) return;
+        if (o == Outcome::Success) n->onSwitchAccountSuccess(uid, name, token);
+        else if (o == Outcome::Cancel) n->onSwitchAccountCancel();
+        else n->onSwitchAccountFailed();
+    });
+}
+
 void ScriptedBackend::login() {
     const Outcome o = loginOutcome_;
     if (o == Outcome::None) return;

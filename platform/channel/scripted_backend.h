@@ -29,6 +29,10 @@ public:
 
     // The aggregator's report of its own start-up, through the init notifier.
     void reportInit(bool ok);
+    // The player switching accounts in the aggregator's own screens (unasked by the game),
+    // through the switch-account notifier; Outcome::None reports nothing.
+    void reportSwitchAccount(Outcome o, const std::string& userId = {},
+                             const std::string& userName = {}, const std::string& token = {});
 
     // Joins every callback thread started so far.
     void waitIdle();

@@ -1,6 +1,7 @@
 #include "scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ref.h"
 
@@ -18,7 +19,8 @@ struct Scheduler::Entry {
     float delay = 0.0f;
     unsigned int repeat = kRepeatForever;
     unsigned int fired = 0;
-    double elapsed = 0.0;
+    double elapsed = 0.0;  // since the previous call
+    double carry = 0.0;    // how far the previous call came after its due time
     bool alive = true;
 };
 
@@ -116,6 +118,7 @@ void Scheduler::schedule(const std::string& key, const void* target, Callback ca
     e->repeat = repeat;
     e->fired = 0;
     e->elapsed = 0.0;
+    e->carry = 0.0;
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
@@ -194,9 +197,14 @@ void Scheduler::update(float rawDt) {
         if (!e->alive || isTargetPaused(e->target)) continue;
         e->elapsed += dt;
         const float due = (e->fired == 0 && e->delay > 0.0f) ? e->delay : e->interval;
-        if (e->elapsed + kDueMargin < due) continue;
+        const double late = e->elapsed + e->carry - due;
+        if (late + kDueMargin < 0.0) continue;
         const float passed = static_cast<float>(e->elapsed);
         e->elapsed = 0.0;
+        // The next due time counts from this one's, so uneven steps do not drift the timer.
+        // Still at most one call per frame: whole intervals missed in a long frame are dropped
+        // rather than fired in a burst (the callback's time covers them).
+        e->carry = e->interval > 0.0f ? std::fmod(std::max(0.0, late), double(e->interval)) : 0.0;
         ++e->fired;
         if (e->repeat != kRepeatForever && e->fired > e->repeat) {
             e->alive = false;  // the last call; it may schedule the same key afresh

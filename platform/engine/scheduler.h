@@ -36,7 +36,8 @@ public:
     bool isUpdateScheduled(const void* target) const;
 
     // A keyed timer. interval 0 means every frame. The first call comes once `delay` has passed
-    // when delay > 0, else once `interval` has passed; then one call per interval. It runs
+    // when delay > 0, else once `interval` has passed; then one call per interval, each due
+    // time counted from the previous due time (at most one call per frame). It runs
     // 1 + repeat times (kRepeatForever: until unscheduled). The callback gets the time since its
     // previous call (or since scheduling). Scheduling an existing key again changes its interval,
     // repeat and delay and restarts its clock.

@@ -44,18 +44,26 @@ bool writeAll(int fd, const uint8_t* in, size_t n) {
     return true;
 }
 
-// True when `inner` lies inside `outer` (both made absolute and normal first).
-bool isInside(const std::string& inner, const std::string& outer) {
+enum class Where { Inside, Outside, Unknown };
+
+// Where `inner` lies against `outer` (both made absolute and normal first). A path that cannot
+// be resolved is Unknown, which the caller treats as inside: the check must not fail open.
+Where placeOf(const std::string& inner, const std::string& outer) {
     std::error_code ec;
-    fs::path a = fs::weakly_canonical(fs::absolute(inner, ec), ec);
-    fs::path b = fs::weakly_canonical(fs::absolute(outer, ec), ec);
-    if (ec) return false;
+    const fs::path ia = fs::absolute(inner, ec);
+    if (ec) return Where::Unknown;
+    const fs::path a = fs::weakly_canonical(ia, ec);
+    if (ec) return Where::Unknown;
+    const fs::path ob = fs::absolute(outer, ec);
+    if (ec) return Where::Unknown;
+    const fs::path b = fs::weakly_canonical(ob, ec);
+    if (ec) return Where::Unknown;
     auto ai = a.begin();
     for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai) {
         if (bi->empty()) continue;  // a trailing separator
-        if (ai == a.end() || *ai != *bi) return false;
+        if (ai == a.end() || *ai != *bi) return Where::Outside;
     }
-    return true;
+    return Where::Inside;
 }
 
 enum class Load { Ok, Missing, Refused };
@@ -143,9 +151,15 @@ bool DeviceKeyStore::open(const std::string& keyFile, bool create, const std::st
         eng::Console::write("keystore: no key file is configured; no key is used");
         return false;
     }
-    if (!writableDir.empty() && isInside(keyFile, writableDir)) {
+    const Where where = writableDir.empty() ? Where::Outside : placeOf(keyFile, writableDir);
+    if (where == Where::Inside) {
         eng::Console::writef("keystore: the key file %s lies inside the writable folder; "
                              "no key is used", keyFile.c_str());
+        return false;
+    }
+    if (where == Where::Unknown) {
+        eng::Console::writef("keystore: cannot tell whether the key file %s lies inside the "
+                             "writable folder; no key is used", keyFile.c_str());
         return false;
     }
     Load r = loadKey(keyFile, key_);

@@ -28,8 +28,9 @@ public:
     // Loads the key from `keyFile`, creating the file (mode 0600, its folder 0700) when it is
     // missing and `create` is set. A key file that is not a regular file, belongs to someone
     // else, is readable or writable by group or others, or has the wrong size is refused, as
-    // is one inside `writableDir` (when given): the game's writable folder travels with
-    // backups and file sharing, the key must not. False (and no key) on any refusal.
+    // is one inside `writableDir` (when given) or whose place against it cannot be resolved:
+    // the game's writable folder travels with backups and file sharing, the key must not.
+    // False (and no key) on any refusal.
     bool open(const std::string& keyFile, bool create = true, const std::string& writableDir = {});
     // Forgets the key (wiped from memory).
     void close();

@@ -125,3 +125,37 @@ TEST_F(TextFileTest, LinesOfAnEarlierLoadStayValid) {
     std::unique_ptr<char[]> keep1(raw1), keep2(raw2);
     EXPECT_EQ((Lines(lines.begin(), lines.end())), (Lines{"a", "tail", "other"}));
 }
+
+TEST_F(TextFileTest, BadUtf8LinesAreKeptRecordedAndCounted) {
+    struct Case {
+        std::string content;
+        Lines lines;
+        int bad;
+    };
+    const Case cases[] = {
+        {kMark + "ok\r\n\xE4\xBD\r\n", {"ok", "\xE4\xBD", ""}, 1},           // cut inside a character
+        {kMark + "\xFF" "a\r\nb\r\n\x80", {"\xFF" "a", "b", "\x80"}, 2},    // foreign bytes, last line too
+        {kMark + "\xE4\xBD\xA0\r\n", {"\xE4\xBD\xA0", ""}, 0},
+    };
+    size_t recorded = 0;  // the log keeps the records of earlier cases
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const std::string path = log.dir().file("words.txt");
+        coretest::writeFile(path, c.content);
+        std::vector<char*> lines;
+        char* raw = nullptr;
+        int bad = -1;
+        LoadFileToLinesAndriod(lines, path.c_str(), raw, &bad);
+        data.reset(raw);
+        EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines);
+        EXPECT_EQ(bad, c.bad);
+        const std::string records = log.records();
+        size_t errors = 0;
+        for (size_t at = records.find("not UTF-8"); at != std::string::npos;
+             at = records.find("not UTF-8", at + 1)) {
+            ++errors;
+        }
+        EXPECT_EQ(errors - recorded, static_cast<size_t>(c.bad));
+        recorded = errors;
+    }
+}

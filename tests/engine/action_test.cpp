@@ -124,6 +124,23 @@ TEST_F(ActionTest, ProgressFollowsElapsedTimeFromTheFirstFrame) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);  // done on the frame that reaches the end
 }
 
+TEST_F(ActionTest, FadeInGoesFromTheCurrentOpacityToFull) {
+    Node* n = freshNode();
+    n->setOpacity(55);
+    FadeIn* fade = FadeIn::create(1.0f);
+    RefPtr<FadeIn> copy(fade->clone());
+    n->runAction(fade);
+    director()->mainLoop(0.5f);
+    EXPECT_EQ(n->getOpacity(), 155);
+    director()->mainLoop(0.5f);
+    EXPECT_EQ(n->getOpacity(), 255);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    n->setOpacity(0);
+    n->runAction(copy.get());  // the copy has the same duration and end
+    director()->mainLoop(0.25f);
+    EXPECT_EQ(n->getOpacity(), 64);
+}
+
 TEST_F(ActionTest, RepeatForeverCarriesTimeIntoTheNextRound) {
     Node* n = freshNode();
     n->runAction(RepeatForever::create(Sequence::create(RotateBy::create(1.0f, 90), RotateBy::create(0.0f, 0))));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/label.h"
 #include "engine/node.h"
 #include "engine_fixture.h"
 
@@ -11,6 +12,7 @@ using namespace eng;
 namespace {
 
 std::vector<std::string> g_events;
+bool g_noteFinish = false;  // also note the end of the enter transition
 
 class Tracked : public Node {
 public:
@@ -30,6 +32,10 @@ public:
         g_events.push_back("exit " + getName());
         Node::onExit();
     }
+    void onEnterTransitionDidFinish() override {
+        if (g_noteFinish) g_events.push_back("finish " + getName());
+        Node::onEnterTransitionDidFinish();
+    }
     void draw() override { g_events.push_back("draw " + getName()); }
     void update(float) override {
         g_events.push_back("update " + getName());
@@ -43,6 +49,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_events.clear();
+        g_noteFinish = false;
         scene_ = Scene::create();
         director()->runWithScene(scene_);
         AutoreleasePool::instance().drain();
@@ -195,6 +202,96 @@ TEST_F(NodeTest, AddingANodeThatAlreadyHasAParentIsRefused) {
     EXPECT_EQ(child->getParent(), a);
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_EQ(a->getChildrenCount(), 1u);
+    AutoreleasePool::instance().drain();
+}
+
+}  // namespace
+
+namespace {
+
+// The enter transition ends after the whole subtree entered: at once when added to a running
+// scene, and for a replacing scene at the draw that switches to it.
+TEST_F(NodeTest, EnterTransitionFinishesAfterTheSubtreeEntered) {
+    g_noteFinish = true;
+    Tracked* parent = Tracked::create("parent");
+    parent->addChild(Tracked::create("child"));
+    scene_->addChild(parent);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"enter parent", "enter child", "finish parent",
+                                                  "finish child"}));
+
+    g_events.clear();
+    Scene* next = Scene::create();
+    next->addChild(Tracked::create("next"));
+    director()->replaceScene(next);
+    EXPECT_TRUE(g_events.empty());
+    director()->mainLoop(0.0f);
+    const std::vector<std::string> expected = {"exit parent", "exit child", "enter next",
+                                               "finish next"};
+    EXPECT_EQ(std::vector<std::string>(g_events.begin(), g_events.begin() + 4), expected);
+}
+
+TEST_F(NodeTest, CascadeOpacityMultipliesDownOnlyWhereEnabled) {
+    struct Case {
+        const char* name;
+        bool childCascades, grandchildCascades;
+        int childShown, grandchildShown;
+    } cases[] = {
+        {"off", false, false, 200, 100},
+        {"child only", true, false, 100, 100},         // 200 x 128 / 255
+        {"both", true, true, 100, 39},                 // 100 x 100 / 255
+        {"grandchild only", false, true, 200, 78},     // 100 x 200 / 255
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        Node* child = Node::create();
+        Node* grandchild = Node::create();
+        parent->setOpacity(128);
+        child->setOpacity(200);
+        grandchild->setOpacity(100);
+        child->setCascadeOpacityEnabled(c.childCascades);
+        grandchild->setCascadeOpacityEnabled(c.grandchildCascades);
+        parent->addChild(child);
+        child->addChild(grandchild);
+        EXPECT_EQ(child->getDisplayedOpacity(), c.childShown);
+        EXPECT_EQ(grandchild->getDisplayedOpacity(), c.grandchildShown);
+        EXPECT_EQ(grandchild->getOpacity(), 100);  // its own value is untouched
+        AutoreleasePool::instance().drain();
+    }
+}
+
+TEST_F(NodeTest, LabelSizeFollowsTextFontAndDimensions) {
+    struct Case {
+        const char* name;
+        std::string text;
+        float fontSize;
+        Size dimensions;
+        Size expected;
+    } cases[] = {
+        {"ascii", "abcd", 20, Size(), Size(40, 24)},
+        {"wide characters count a full size", "\xE4\xBD\xA0\xE5\xA5\xBD" "ab", 10, Size(), Size(30, 12)},
+        {"widest line, 1.2 sizes a line", "ab\nabcdef", 10, Size(), Size(30, 24)},
+        {"empty", "", 20, Size(), Size(0, 0)},
+        {"fixed box", "abcd", 20, Size(100, 50), Size(100, 50)},
+        {"fixed width wraps", "abcdefghij", 20, Size(40, 0), Size(40, 72)},  // 100 wide: 3 lines
+        {"bad font size falls back to 20", "ab", -5, Size(), Size(20, 24)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelTTF* l = LabelTTF::create(c.text, "font.ttf", c.fontSize, c.dimensions, TextAlignment::Center);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->getContentSize(), c.expected);
+        EXPECT_EQ(l->getString(), c.text);
+    }
+    // Changes after creation resize it.
+    LabelTTF* l = LabelTTF::create("ab", "font.ttf", 20);
+    l->setString("abcdef");
+    EXPECT_EQ(l->getContentSize(), Size(60, 24));
+    l->setFontSize(10);
+    EXPECT_EQ(l->getContentSize(), Size(30, 12));
+    l->setDimensions(Size(15, 0));
+    EXPECT_EQ(l->getContentSize(), Size(15, 24));
+    EXPECT_EQ(LabelTTF::characterCount("\xE4\xBD\xA0" "a"), 2u);
     AutoreleasePool::instance().drain();
 }
 

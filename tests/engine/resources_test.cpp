@@ -146,6 +146,40 @@ TEST_F(ResourcesTest, SpriteFramesComeFromASheetInEitherKeyLayout) {
     EXPECT_EQ(frames->addSpriteFramesWithFile("absent.plist"), 0u);
 }
 
+TEST_F(ResourcesTest, NineSliceStretchesAroundItsInsetsAndBatchesKeepOneTexture) {
+    const std::string res = dir("res");
+    writeFile(res + "/panel.png", pngHeader(90, 60));
+    writeFile(res + "/other.png", pngHeader(8, 8));
+    FileUtils::getInstance()->addSearchPath(res);
+
+    NineSliceSprite* plain = NineSliceSprite::create("panel.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getOriginalSize(), Size(90, 60));
+    EXPECT_EQ(plain->getCapInsets(), Rect(30, 20, 30, 20));  // no insets: the centre third
+    EXPECT_EQ(plain->getPreferredSize(), Size(90, 60));
+    plain->setPreferredSize(Size(300, 120));
+    EXPECT_EQ(plain->getContentSize(), Size(300, 120));
+    EXPECT_EQ(plain->getOriginalSize(), Size(90, 60));
+    NineSliceSprite* inset = NineSliceSprite::create("panel.png", Rect(10, 10, 70, 40));
+    ASSERT_NE(inset, nullptr);
+    EXPECT_EQ(inset->getCapInsets(), Rect(10, 10, 70, 40));
+    EXPECT_EQ(inset->getTexture(), plain->getTexture());
+    EXPECT_EQ(NineSliceSprite::create("absent.png"), nullptr);
+    EXPECT_EQ(NineSliceSprite::createWithSpriteFrameName("absent.png", Rect()), nullptr);
+
+    SpriteBatchNode* batch = SpriteBatchNode::create("panel.png");
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getTexture(), plain->getTexture());
+    batch->addChild(Sprite::create("panel.png"));
+    console_.clear();
+    batch->addChild(Sprite::create("other.png"));  // another texture
+    batch->addChild(Node::create());               // not a sprite
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(console_.size(), 2u);
+    EXPECT_EQ(SpriteBatchNode::create("absent.png"), nullptr);
+    AutoreleasePool::instance().drain();
+}
+
 TEST_F(ResourcesTest, AudioChecksFilesClampsVolumesAndRecordsCalls) {
     const std::string res = dir("sound");
     writeFile(res + "/click.ogg", "x");
@@ -164,6 +198,17 @@ TEST_F(ResourcesTest, AudioChecksFilesClampsVolumesAndRecordsCalls) {
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     audio->playBackgroundMusic("absent.ogg");  // the current track keeps playing
     EXPECT_EQ(audio->currentBackgroundMusic(), "theme.ogg");
+    for (bool release : {false, true}) {
+        audio->playBackgroundMusic("theme.ogg", true);
+        audio->stopBackgroundMusic(release);
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        EXPECT_EQ(audio->currentBackgroundMusic(), "");
+        EXPECT_EQ(audio->calls().back().file, "theme.ogg");
+        EXPECT_FLOAT_EQ(audio->calls().back().value, release ? 1.0f : 0.0f);
+        audio->resumeBackgroundMusic();  // nothing to resume after a stop
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    }
+    audio->playBackgroundMusic("theme.ogg", true);
 
     const struct {
         float in, out;

@@ -52,6 +52,33 @@ TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItsPreviousCall) {
     EXPECT_NEAR(got[1], 0.6f, 1e-6f);
 }
 
+TEST_F(SchedulerTest, UnevenStepsDoNotDriftATimer) {
+    struct Case {
+        const char* name;
+        float interval;
+        float delay;
+        std::vector<float> steps;  // repeated `rounds` times
+        int rounds;
+        int expectedCalls;
+    } cases[] = {
+        {"steps around the interval", 0.5f, 0.0f, {0.3f, 0.4f}, 10, 14},    // 7 s
+        {"jittery frames", 1.0f, 0.0f, {0.010f, 0.023f, 0.017f}, 200, 10},  // 10 s
+        {"after a delay", 0.5f, 0.25f, {0.3f, 0.4f}, 10, 14},               // 0.25 + 13 x 0.5 < 7
+        // One long frame gives one call, not a burst; the phase after it is kept.
+        {"a long frame", 1.0f, 0.0f, {10.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheduler s;
+        int calls = 0;
+        s.schedule("t", &a_, [&](float) { ++calls; }, c.interval, Scheduler::kRepeatForever,
+                   c.delay, false);
+        for (int r = 0; r < c.rounds; ++r)
+            for (float dt : c.steps) s.update(dt);
+        EXPECT_EQ(calls, c.expectedCalls);
+    }
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenSchedulingOrderAndPauseWithTheirTarget) {
     scheduler_.scheduleUpdate(&a_, 5, false, [&](float) { log_.push_back("a"); });
     scheduler_.scheduleUpdate(&b_, -1, false, [&](float) { log_.push_back("b"); });

@@ -231,7 +231,7 @@ TEST(HostSession, DrivesTheApplicationAndAnswersTheJavaSide) {
     g_session = nullptr;
     javaside::clearEntryHandlers();
 
-    EXPECT_EQ(session.localResPath, tmp.file("writable") + "/");
+    EXPECT_EQ(session.localResPath, tmp.file("writable") + "/");  // no --local-res: the writable one
     EXPECT_EQ(session.phoneInfo, "test phone");
     EXPECT_EQ(session.inputFlag, 1);
     EXPECT_EQ(session.input, "typed");
@@ -242,6 +242,52 @@ TEST(HostSession, DrivesTheApplicationAndAnswersTheJavaSide) {
     EXPECT_EQ(h.framesRun(), 4);  // the confirmed exit dialog ends the run in the frame of the back key
     EXPECT_TRUE(eng::FileUtils::getInstance()->isDirectoryExist(tmp.file("writable")));
     eng::FileUtils::getInstance()->reset();
+}
+
+TEST(HostSession, StopsAtTheFrameOrTimeLimitAndRunsInRealTime) {
+    const struct {
+        const char* name;
+        long frames;
+        double seconds;
+        double step;
+        bool realTime;
+        long expectFrames;  // -1: not fixed (real time)
+        double minTime, maxTime;
+    } cases[] = {
+        {"frames", 7, -1, 1.0 / 60, false, 7, 7.0 / 60 - 1e-9, 7.0 / 60 + 1e-9},
+        {"seconds", -1, 0.5, 0.1, false, 5, 0.5 - 1e-9, 0.5 + 1e-9},
+        {"seconds, uneven last step", -1, 0.25, 0.1, false, 3, 0.3 - 1e-9, 0.3 + 1e-9},
+        {"both: the first reached wins", 4, 10, 0.1, false, 4, 0.4 - 1e-9, 0.4 + 1e-9},
+        // Wall-clock deltas: each frame waits for the animation interval.
+        {"real time", 6, -1, 1.0 / 60, true, 6, 6.0 / 60 - 0.005, 0.9},
+        {"real time, seconds", -1, 0.1, 1.0 / 60, true, -1, 0.1 - 1e-9, 0.9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dmtest::TempDir tmp;
+        Session session;
+        g_session = &session;
+        host::Options o;
+        o.assets = tmp.path();
+        o.writable = tmp.file("writable");
+        o.frames = c.frames;
+        o.seconds = c.seconds;
+        o.step = c.step;
+        o.realTime = c.realTime;
+        o.localResPath = tmp.file("res");
+        host::Host h(o);
+        EXPECT_EQ(h.run(), 0);
+        g_session = nullptr;
+        javaside::clearEntryHandlers();
+        if (c.expectFrames >= 0) EXPECT_EQ(h.framesRun(), c.expectFrames);
+        else EXPECT_GE(h.framesRun(), 4);  // about six frames of 1/60 s
+        EXPECT_GE(h.timeRun(), c.minTime);
+        EXPECT_LE(h.timeRun(), c.maxTime);
+        EXPECT_EQ(session.events.back(), "destroyed");
+        EXPECT_EQ(session.localResPath, tmp.file("res") + "/");
+        EXPECT_TRUE(eng::FileUtils::getInstance()->isDirectoryExist(tmp.file("res")));  // as on a phone
+        eng::FileUtils::getInstance()->reset();
+    }
 }
 
 // The binary itself: exit codes and the help text (whichever application it links; running

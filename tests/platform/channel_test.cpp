@@ -13,8 +13,8 @@ using channel::QuickSDK;
 using channel::ScriptedBackend;
 
 // Notes what arrived and on which thread.
-struct Recorder : channel::InitNotifier, channel::LoginNotifier, channel::LogoutNotifier,
-                  channel::PayNotifier, channel::ExitNotifier {
+struct Recorder : channel::InitNotifier, channel::LoginNotifier, channel::SwitchAccountNotifier,
+                  channel::LogoutNotifier, channel::PayNotifier, channel::ExitNotifier {
     std::vector<std::string> events;
     std::thread::id lastThread;
     void note(std::string e) {
@@ -28,6 +28,12 @@ struct Recorder : channel::InitNotifier, channel::LoginNotifier, channel::Logout
     }
     void onLoginCancel() override { note("login cancel"); }
     void onLoginFailed() override { note("login failed"); }
+    void onSwitchAccountSuccess(const std::string& u, const std::string& n,
+                                const std::string& t) override {
+        note("switch " + u + "/" + n + "/" + t);
+    }
+    void onSwitchAccountCancel() override { note("switch cancel"); }
+    void onSwitchAccountFailed() override { note("switch failed"); }
     void onLogoutSuccess() override { note("logout ok"); }
     void onLogoutFailed() override { note("logout failed"); }
     void onPaySuccess(const std::string& s, const std::string& c, const std::string& e) override {
@@ -45,6 +51,7 @@ protected:
         QuickSDK::reset();
         QuickSDK::setInitNotifier(&rec);
         QuickSDK::setLoginNotifier(&rec);
+        QuickSDK::setSwitchAccountNotifier(&rec);
         QuickSDK::setLogoutNotifier(&rec);
         QuickSDK::setPayNotifier(&rec);
         QuickSDK::setExitNotifier(&rec);
@@ -84,13 +91,17 @@ TEST_F(ChannelTest, ScriptedOutcomesReachTheNotifiersOnTheChosenThread) {
     };
     const Case cases[] = {
         {ScriptedBackend::Thread::Caller, O::Success,
-         {"init ok", "login u1/name/tok", "logout ok", "pay sdk9/cp1/x", "exit ok"}},
+         {"init ok", "login u1/name/tok", "switch u2/other/tok2", "logout ok", "pay sdk9/cp1/x",
+          "exit ok"}},
         {ScriptedBackend::Thread::Foreign, O::Success,
-         {"init ok", "login u1/name/tok", "logout ok", "pay sdk9/cp1/x", "exit ok"}},
+         {"init ok", "login u1/name/tok", "switch u2/other/tok2", "logout ok", "pay sdk9/cp1/x",
+          "exit ok"}},
         {ScriptedBackend::Thread::Caller, O::Cancel,
-         {"init ok", "login cancel", "logout failed", "cancel sdk9/cp1", "exit failed"}},
+         {"init ok", "login cancel", "switch cancel", "logout failed", "cancel sdk9/cp1",
+          "exit failed"}},
         {ScriptedBackend::Thread::Foreign, O::Failed,
-         {"init ok", "login failed", "logout failed", "fail sdk9/cp1", "exit failed"}},
+         {"init ok", "login failed", "switch failed", "logout failed", "fail sdk9/cp1",
+          "exit failed"}},
         {ScriptedBackend::Thread::Caller, O::None, {"init ok"}},
     };
     for (const Case& c : cases) {
@@ -112,6 +123,7 @@ TEST_F(ChannelTest, ScriptedOutcomesReachTheNotifiersOnTheChosenThread) {
         order.cpOrderId = "cp1";
         const std::function<void()> steps[] = {
             [&] { backend->reportInit(true); }, [] { QuickSDK::login(); },
+            [&] { backend->reportSwitchAccount(c.outcome, "u2", "other", "tok2"); },
             [] { QuickSDK::logout(); },         [&] { QuickSDK::pay(order, role); },
             [] { QuickSDK::exit(); }};
         for (const auto& step : steps) {

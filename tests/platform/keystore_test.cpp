@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/console.h"
 #include "test_support/temp_dir.h"
@@ -105,6 +106,14 @@ TEST_F(KeyStoreTest, RefusesUnsafeOrMissingKeysAndThenSealsNothing) {
     }
     struct stat st {};
     EXPECT_NE(::stat(dir.file("writable/device.key").c_str(), &st), 0);
+    // A key path that cannot be resolved is refused by the placement check itself.
+    std::vector<std::string> console;
+    eng::Console::setSink([&](const std::string& l) { console.push_back(l); });
+    EXPECT_FALSE(store.open(dir.file(std::string(300, 'n') + "/device.key"), true,
+                            dir.file("writable")));
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("cannot tell whether the key file"), std::string::npos) << console[0];
+    eng::Console::setSink([](const std::string&) {});
     // Next to the writable folder is fine.
     EXPECT_TRUE(store.open(dir.file("writable-keys/device.key"), true, dir.file("writable")));
 }
