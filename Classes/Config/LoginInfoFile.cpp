@@ -167,6 +167,7 @@ bool saveLoginInfoTo(const char* dir, const uint8_t* const* servers, size_t serv
     uint8_t* account = bytes.data() + 1;
     std::memcpy(account, Data::g_szLoginAccount, kLoginAccountSize - 1);
     protectPassword(account, bytes.data() + 1 + kLoginAccountSize);
+    Data::WipeLoginPassword();  // the sealed copy is the only one kept from here on
     for (size_t i = 0; i < written; ++i) {
         if (i == 0) eng::Console::writef("W>ServerInfo %d", serverIdOf(Data::g_LastLoginInfo[0]));
         bytes.insert(bytes.end(), Data::g_LastLoginInfo[i].begin(), Data::g_LastLoginInfo[i].end());

@@ -18,6 +18,7 @@
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/MyseriousTreasureData.h"
 #include "Data/doc/TableSettings.h"
+#include "Data/role/LoginValues.h"
 #include "Data/role/Player.h"
 #include "Data/role/PlayerRequests.h"
 #include "Engine/GameScene.h"
@@ -60,6 +61,7 @@ constexpr int kNetIdleOrReset = 3;
 bool g_bUninitialized = false;
 std::function<bool()> g_gamePhaseQuery;
 std::function<bool()> g_connectionQuery;
+std::function<int()> g_networkStatusQuery;
 
 }  // namespace
 
@@ -74,6 +76,9 @@ bool isGameConnected() {
 }
 void setConnectionQuery(std::function<bool()> query) { g_connectionQuery = std::move(query); }
 
+int gameNetworkStatus() { return g_networkStatusQuery ? g_networkStatusQuery() : GameNet::checkGameNetworkStatus(); }
+void setNetworkStatusQuery(std::function<int()> query) { g_networkStatusQuery = std::move(query); }
+
 void resetEngineState() {
     g_iStartupStatus = 0;
     g_iThreadLoadResourceStatus.store(0);
@@ -87,6 +92,7 @@ void resetEngineState() {
     g_bUninitialized = false;
     g_gamePhaseQuery = nullptr;
     g_connectionQuery = nullptr;
+    g_networkStatusQuery = nullptr;
 }
 
 void setStartupStatus(int status) {
@@ -191,6 +197,8 @@ void execLoadResource() {
     Config::initializeLocalization();
 
     applyConfiguredSettings();
+    // The code is not passed on (start-up just stays at the logo), but the console names it:
+    // without this line an operator cannot tell a failed thread start from a slow load.
     const int rc = loadResourceThreadStart();
     if (rc != 0) eng::Console::writef("[QUILLON]:the resource thread did not start[%d]", rc);
 }
@@ -208,6 +216,7 @@ void applyConfiguredSettings() {
     // A refused phrase is logged without its text; the database then stays closed.
     std::string phrase = DB::ReadPassPhraseSetting();
     DB::CSqlite3DB::sharedSqlite3DB()->SetPassPhrase(phrase);
+    DB::CSqlite3DB::sharedSqlite3DB()->SetPlatform(Platform::g_iPlatformType, Platform::g_RootWritePath);
     phrase.assign(phrase.size(), '\0');
 }
 
@@ -235,6 +244,7 @@ void execLogin() {
 
 void execReleaseData() {
     Data::g_player.ReloadAllData();
+    Data::WipeLoginPassword();
     if (Game::CRootScene::Instance) Game::CRootScene::Instance->ReleaseAllLayer();
     Game::CleanOtherGlobalInfo();
 }
@@ -256,7 +266,7 @@ void appWillEnterForeground() {
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "Enter Foreground!");
     if (!g_EnterBackgroundStatus) return;
     g_EnterBackgroundStatus = 0;
-    if (GameNet::checkGameNetworkStatus() == kNetIdleOrReset) EventSystem::Net::generateDisconnectMsg();
+    if (gameNetworkStatus() == kNetIdleOrReset) EventSystem::Net::generateDisconnectMsg();
 }
 
 void uninitializeRoutine() {

@@ -59,6 +59,11 @@ void setGamePhaseQuery(std::function<bool()> query);
 bool isGameConnected();
 void setConnectionQuery(std::function<bool()> query);
 
+// The transport unit's status as the foreground routine reads it (3: idle or reset); tests may
+// answer.
+int gameNetworkStatus();
+void setNetworkStatusQuery(std::function<int()> query);
+
 // Installs the shell's answers to what the platform bridge, the network front, the player
 // model and the tables ask of it (part of the start-up routine; tests call it on its own).
 void installShellHooks();

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "Core/Logger.h"
+#include "Data/doc/GameDataManager.h"
 #include "Engine/Resolution.h"
 #include "Engine/GameLayer.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "Platform/ChannelNotifiers.h"
 #include "UI/Tips/TipsLayer.h"
+#include "engine/armature/armature.h"
 #include "engine/console.h"
 
 namespace Dunmarrow {
@@ -16,6 +18,7 @@ namespace Game {
 
 CRootScene* CRootScene::Instance = nullptr;
 CRootScene* g_RootScene = nullptr;
+eng::Armature* g_pIndicateArmature = nullptr;
 
 namespace {
 
@@ -209,7 +212,9 @@ eng::Node* CRootScene::LoadJsonPage(int id) {
     const char* className = id >= 1 && id <= static_cast<int>(kMaxInterfaceId) ? kInterfaceClasses[id] : nullptr;
     if (!className) {
         LogAssert("Layer tag is failed", "LoadJsonPage", __LINE__);
-        eng::Console::writef("wrong layerIndex = %d", id);
+        // Only an id of the range that has no screen class names the index; ids outside 1..50
+        // stop at the failed check.
+        if (id >= 1 && id <= static_cast<int>(kMaxInterfaceId)) eng::Console::writef("wrong layerIndex = %d", id);
         return nullptr;
     }
     if (!g_factories[id]) {
@@ -294,9 +299,26 @@ void CloseWarOverLayer() {
 void registerPerLoginReset(std::function<void()> reset) { perLoginResets().push_back(std::move(reset)); }
 void clearPerLoginResets() { perLoginResets().clear(); }
 
+void AddIndicateArmature() {
+    if (g_pIndicateArmature) return;
+    constexpr int kGuidePointerEffect = 21;
+    constexpr int kGuidePointerZ = 200;
+    constexpr int kOwnLoop = -1;
+    if (!GGameDataMgr) return;
+    eng::Armature* pointer = GGameDataMgr->m_EffectAnimationData.createAndPlayAnimationByID(
+        kGuidePointerEffect, eng::Vec2(0, 0), kOwnLoop, 1.0f, 0);
+    if (!pointer) return;  // the effect loader has logged the missing row or armature
+    g_pIndicateArmature = pointer;
+    pointer->setVisible(false);
+    CRootScene::sharedRootScene()->Add2ndNodeChild(pointer);
+    pointer->setZOrder(kGuidePointerZ);
+}
+
 void CleanOtherGlobalInfo() {
     // Pop-ups name the screen beneath them; they go before any retained screen is released.
     if (CRootScene::Instance) CRootScene::Instance->ReleaseAllAttachedLayerNodes();
+    // The pointer animation went with the second overlay node.
+    g_pIndicateArmature = nullptr;
     GameNet::resetHeartBeat();
     for (auto& reset : perLoginResets()) reset();
 }

@@ -6,6 +6,10 @@
 
 #include "engine/node.h"
 
+namespace eng {
+class Armature;
+}
+
 namespace Dunmarrow {
 namespace Game {
 
@@ -149,6 +153,12 @@ extern CRootScene* g_RootScene;
 
 // Leaving the battle screen removes a win screen left in the second overlay node.
 void CloseWarOverLayer();
+
+// The shared guide pointer (effect 21): made hidden on the second overlay node by the first
+// AddIndicateArmature; the newbie guide and the unlock hints move and show it. The node owns it:
+// the pointer is cleared when that node is emptied at the per-login reset.
+extern eng::Armature* g_pIndicateArmature;
+void AddIndicateArmature();
 
 // The per-login reset: empties the overlay nodes, restarts the heartbeat timer, drops the
 // extra reference of every retained screen instance and clears the per-login flags.

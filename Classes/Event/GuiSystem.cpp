@@ -43,10 +43,11 @@ void UI_ChangeSelfTili(EventSystem::strEventMsg*) { refresh(UMO_ChangeSelfTili, 
 
 void UI_UpdateDailyTaskLayer(EventSystem::strEventMsg* msg) {
     const int flag = static_cast<strUpdateDailyTaskUIMsg*>(msg)->byFlag;
-    // The task reward's data change happens whether or not the pop-up is open; the pending
-    // box that a set flag opens belongs to the pop-up.
-    if (flag == 0) {
-        CEveryDayUIData* data = CEveryDayUIData::SharedBaseData();
+    // The data change happens whether or not the pop-up is open; only the redraw is the pop-up's.
+    CEveryDayUIData* data = CEveryDayUIData::SharedBaseData();
+    if (flag != 0) {
+        data->setBoxTaken(data->getCurIndex());
+    } else {
         data->addTotalScore();
         data->setEveryDayRewardReceived();
     }

@@ -172,6 +172,30 @@ TEST_F(HeroTables, GrowthCostLookups) {
     EXPECT_EQ(CEvolutionCoefficientDataList().GetNeedHeroLevel(0), 1);
     EXPECT_EQ(c.GetEvolutionCoefficientData(4), nullptr);
     EXPECT_NE(log().find("[E][TOLVE]: ASSERT: {GetEvolutionCoefficientData,"), std::string::npos);
+
+    tablec::DatWriter breaks(4);
+    breaks.ints({20001, 1, 2, 30}).endRow();
+    breaks.ints({30201, 3, 4, 60}).endRow();
+    breaks.ints({20001, 9, 9, 99}).endRow();  // a repeated id: the first row stays
+    ASSERT_TRUE(Load(mgr().m_BreakThroughData, breaks));
+    EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(20001)->iSouls, 30);
+    EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(30201)->aiShown[1], 4);
+    EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(99999), nullptr);
+
+    // Rows by position 1..R, whatever level the row carries.
+    tablec::DatWriter shengGe(6);
+    for (int lv : {1, 2, 5}) shengGe.ints({lv, lv, 0}).f32(0.1f * lv).f32(0.2f).f32(0.3f).endRow();
+    ASSERT_TRUE(Load(mgr().m_ShengGeData, shengGe));
+    const CShengGeDataList& g = mgr().m_ShengGeData;
+    const struct {
+        int level;
+        int rowLevel;  // 0: no row
+    } shengGeCases[] = {{1, 1}, {2, 2}, {3, 5}, {0, 0}, {4, 0}, {-1, 0}};
+    for (const auto& c : shengGeCases) {
+        const SHeroShengGeData* row = g.GetShengGeDataByLvl(c.level);
+        EXPECT_EQ(row ? row->iLevel : 0, c.rowLevel) << "level " << c.level;
+    }
+    EXPECT_EQ(g.GetMaxLevel(), 3);
 }
 
 TEST_F(HeroTables, LotteryKeepsTheFirstFourKnownKindsInFileOrder) {

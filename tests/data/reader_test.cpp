@@ -88,8 +88,15 @@ TEST_F(ReaderTest, LoadEndsInTheStateOfItsFile) {
         // The reader gets exactly the file's bytes, so the sanitizers see any read past them.
         std::unique_ptr<uint8_t[]> exact(new uint8_t[bytes.size()]);
         std::memcpy(exact.get(), bytes.data(), bytes.size());
+        const size_t logBefore = log().size();
+        const size_t consoleBefore = console_.joined().size();
         CPairTable table;
         const bool ok = table.LoadContentFromMemory(exact.get(), bytes.size(), "data/Pairs.dat");
+        // Every failed load, whatever broke, ends with the same pair of lines.
+        const bool failLines = log().find("[F][skerry] read file failed[data/Pairs.dat]!", logBefore) != std::string::npos &&
+                               console_.joined().find("[skerry] read file filed[data/Pairs.dat]!", consoleBefore) !=
+                                   std::string::npos;
+        EXPECT_EQ(failLines, c.state != CProperty::kLoadDone);
         EXPECT_EQ(table.GetLoadState(), c.state);
         EXPECT_EQ(ok, c.state == CProperty::kLoadDone);
         EXPECT_EQ(table.rows.size(), c.rowsKept);

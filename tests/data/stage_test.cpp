@@ -88,6 +88,10 @@ TEST_F(StageTables, ChaptersKnowTheirBigChapter) {
     EXPECT_NE(log().find("{GetEndChapterBaseByBigID,"), std::string::npos);
     EXPECT_EQ(c.GetFinalMissionId(), 20204);
     EXPECT_EQ(c.GetChapterBaseByEliteMissionID(29101)->iId, 201);
+    const std::string logBeforeMiss = log();
+    EXPECT_EQ(c.GetChapterBaseByEliteMissionID(10101), nullptr) << "a plot mission is no elite one";
+    EXPECT_EQ(c.GetChapterBaseByEliteMissionID(0), nullptr);
+    EXPECT_EQ(log(), logBeforeMiss) << "the miss is silent";
 
     std::vector<unsigned> elites;
     c.GetEliteMissionIdVector(elites, 29101);

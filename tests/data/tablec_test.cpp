@@ -56,6 +56,12 @@ TEST(TableCompiler, SourceErrorsNameTheirLine) {
         {"a:int\n\n", 0, ""},
         {"a:str\nbad \\q escape\n", 2, "unknown escape"},
         {"a:int\n@header 3\n", 2, "@header"},
+        {"\xEF\xBB\xBF" "a:int\n1\n", 1, "byte-order mark"},
+        {"a:str\nok\n\xE9t\xE9\n", 3, "not valid UTF-8"},
+        {"a:str\n\xC0\xAF\n", 2, "not valid UTF-8"},            // overlong '/'
+        {"a:str\n\xED\xA0\x80\n", 2, "not valid UTF-8"},        // surrogate
+        {"a:str\nx\nab\xE2\x82", 3, "not valid UTF-8"},          // cut at the end
+        {"a:str\n\xE2\x82\xAC \xF0\x9F\x98\x80\n", 0, ""},  // euro sign, emoji
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.source);
@@ -122,6 +128,13 @@ TEST(TableCompiler, SampleSourcesRoundTrip) {
         EXPECT_EQ(compiled(dumped), bytes);
     }
     EXPECT_GE(count, 29);
+
+    // A removed source must not leave its old .dat behind for the game to load.
+    for (const auto& entry : fs::directory_iterator(std::string(DM_ASSETS) + "/data")) {
+        if (entry.path().extension() != ".dat") continue;
+        EXPECT_TRUE(fs::exists(std::string(DM_SOURCE) + "/assets/tables/" + entry.path().stem().string() + ".txt"))
+            << entry.path().filename().string() << " has no source (stale build output: clean assets/data)";
+    }
 }
 
 TEST(TableCompiler, CommandLine) {

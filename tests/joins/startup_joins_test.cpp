@@ -189,6 +189,9 @@ TEST_F(SampleTables, StarRewardsFollowTheChallengeStarsUntilTheLoginIsReleased) 
     counts->insertActivitys(&activity);
     Data::initializeLoginInfo("walker", "hunter22");
     ASSERT_STREQ(Data::g_szLoginPassword, "hunter22");
+    rewards.setRewardFlagFromServerMsg(chapter, kind, needed);
+    const int firstRow = rewards.GetGroup(chapter, kind)->iFirstRow;
+    ASSERT_EQ(rewards.getBattleLvRewardBase(firstRow)->cTaken, 1);
 
     Engine::execReleaseData();
     EXPECT_EQ(counts->getChapterLvNum(chapter, kind), 0);
@@ -196,6 +199,7 @@ TEST_F(SampleTables, StarRewardsFollowTheChallengeStarsUntilTheLoginIsReleased) 
     EXPECT_EQ(counts->getActivityRecordNum(), 0u);
     rewards.setChapterRewardFlag(chapter, kind);
     EXPECT_EQ(rewards.GetGroup(chapter, kind)->cAvailable, 0) << "the next role starts without stars";
+    EXPECT_EQ(rewards.getBattleLvRewardBase(firstRow)->cTaken, 0) << "nor with the last role's taken rewards";
     const char zeros[sizeof Data::g_szLoginPassword] = {};
     EXPECT_EQ(std::memcmp(Data::g_szLoginPassword, zeros, sizeof zeros), 0) << "no byte of the password stays";
 

@@ -18,6 +18,8 @@ TEST_F(RoleTest, LoginTextsAreCutToFitAndEmptyOnesKeepTheOld) {
     initializeLoginInfo("", nullptr);
     EXPECT_EQ(std::strlen(g_szLoginAccount), 71u);
     EXPECT_STREQ(g_szLoginPassword, "pw-one");
+    g_player.ReloadAllData();  // the role record's reload comes before the last login is saved
+    EXPECT_STREQ(g_szLoginPassword, "pw-one");
     initializeLoginInfo(nullptr, std::string(40, 'p').c_str());
     EXPECT_EQ(std::string(g_szLoginPassword), std::string(23, 'p'));
     WipeLoginPassword();

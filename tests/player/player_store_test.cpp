@@ -3,6 +3,7 @@
 
 #include "Data/role/AllianceMember.h"
 #include "Data/role/DebrisItem.h"
+#include "Data/role/EquipPicker.h"
 #include "Data/role/Equip.h"
 #include "Data/role/Friend.h"
 #include "Data/role/Item.h"
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <set>
 
 namespace roletest {
 namespace {
@@ -145,6 +148,26 @@ TEST_F(RoleTest, NewHeroesAndItemsNeverComeBackUnowned) {
     EXPECT_EQ(g_player.GetObjectCount(ET_ITEM), 1u);
 }
 
+TEST_F(RoleTest, ItemRecordsMakeItemsOnlyForAKnownIdAndAPile) {
+    EXPECT_EQ(CItem::ConstructItem(nullptr), nullptr);
+    const struct {
+        uint16_t itemId, pile;
+        bool made;
+    } cases[] = {{301, 3, true}, {301, 0, false}, {999, 3, false}, {302, 65535, true}};
+    for (const auto& c : cases) {
+        GameNet::SSCItem record;
+        record.wItemId = c.itemId;
+        record.qwUniqueId = 70;
+        record.wPileNum = c.pile;
+        std::unique_ptr<CItem> item(CItem::ConstructItem(&record));
+        ASSERT_EQ(item != nullptr, c.made) << c.itemId << " x" << c.pile;
+        if (!item) continue;
+        EXPECT_EQ(item->GetPileNum(), c.pile);
+        EXPECT_EQ(item->GetUniqueID(), 70u);
+        EXPECT_EQ(item->GetID(), c.itemId);
+    }
+}
+
 TEST_F(RoleTest, DebrisAwardsTopUpAndClampPiles) {
     GameNet::SSAwardItem award;
     award.byKind = kDebrisHero;
@@ -173,9 +196,8 @@ TEST_F(RoleTest, DebrisAwardsTopUpAndClampPiles) {
 TEST_F(RoleTest, ReloadResetsEverythingAndHandsOutOldSlotsInRemovalOrder) {
     initializeLoginInfo("account", "secret");
     g_player.InitializeActorData(Role());
-    PutHeroRecord(2001, 1, 0);
-    PutHeroRecord(1001, 2, 4);
-    PutHeroRecord(3001, 3);
+    // Unique ids 1, 2, 3: the release frees their slots in id order.
+    const CHero* const heroes[] = {PutHeroRecord(2001, 1, 0), PutHeroRecord(1001, 2, 4), PutHeroRecord(3001, 3)};
     GameNet::SSCFriendData fr;
     fr.qwRoleId = 9;
     g_player.PutFriend(CFriend::ConstructFullFriend(&fr));
@@ -184,8 +206,13 @@ TEST_F(RoleTest, ReloadResetsEverythingAndHandsOutOldSlotsInRemovalOrder) {
     member.byRank = 1;
     ASSERT_TRUE(g_player.PutAllianceMember(CAllianceMember::ConstructAllianceMember(&member)));
     EXPECT_TRUE(g_player.IsToAlliancePresident());
+    // Slots in removal order. Earlier cases leave freed slots behind in g_player's bag, so slot
+    // order need not be id order.
     std::vector<uint16_t> slots;
-    for (CGameObject* o : g_player.GetBag().GetObjects(ET_HERO)) slots.push_back(o->GetBagPos());
+    for (const CHero* h : heroes) {
+        ASSERT_NE(h, nullptr);
+        slots.push_back(h->GetBagPos());
+    }
 
     g_player.ReloadAllData();
     for (int kind = 0; kind < kObjectKinds; ++kind) EXPECT_EQ(g_player.GetObjectCount(kind), 0u) << kind;
@@ -194,7 +221,7 @@ TEST_F(RoleTest, ReloadResetsEverythingAndHandsOutOldSlotsInRemovalOrder) {
     EXPECT_EQ(g_player.GetOwnAllianceMember(), nullptr);
     EXPECT_EQ(g_player.GetFriendCount(), 0);
     EXPECT_EQ(g_player.GetPlayerData().qwRoleID, 0u);
-    EXPECT_EQ(g_szLoginPassword[0], '\0');
+    EXPECT_STREQ(g_szLoginPassword, "secret") << "kept for the save of the last login";
     EXPECT_STREQ(g_szLoginAccount, "account");
     EXPECT_GE(hooks.releases, 1);
 
@@ -334,6 +361,147 @@ TEST_F(RoleTest, MovingEquipmentSwapsPiecesAndCountsEachOnce) {
     EXPECT_EQ(b->GetEquipByPos(1), nullptr);
     EXPECT_FLOAT_EQ(b->GetEquipBonus(1), 0.f);
     EXPECT_EQ(sword->GetSellPrice(), 100);  // no enhance costs in the tables
+}
+
+}  // namespace
+}  // namespace roletest
+
+namespace roletest {
+namespace {
+
+// The bag's collectors: which objects each takes and the order it hands them out in. Orders
+// that are "slot order" are compared as sets, since earlier cases leave freed slots behind.
+TEST_F(RoleTest, BagCollectorsTakeTheirObjectsInTheirOwnOrders) {
+    tablec::DatWriter equipment(26);
+    const struct { int id, quality, slot; } pieces[] = {{411, 2, 1}, {412, 4, 1}, {421, 3, 2}};
+    for (const auto& p : pieces) {
+        equipment.i32(p.id).str("gear").str("").ints({100, 0, 1, p.quality, p.slot, 0, 0, 0, 1}).f32(10).f32(0).f32(0);
+        equipment.ints({5, 0, 0}).f32(0).i32(0).i32(0).f32(0).i32(0).f32(0).i32(0).f32(0).endRow();
+    }
+    ASSERT_TRUE(Load(tables->m_EquipBaseData, equipment.bytes(), "equipment"));
+    tablec::DatWriter items(11);
+    const struct { int id, order; } kinds[] = {{311, 2}, {312, 1}, {313, 0}};
+    for (const auto& k : kinds) items.i32(k.id).str("item").str("").ints({5, 1, 1, 2, 0, k.order, 0, 0}).endRow();
+    ASSERT_TRUE(Load(tables->m_ItemBaseData, items.bytes(), "items"));
+
+    g_player.InitializeActorData(Role());
+    CHero* captain = PutHeroRecord(2001, 1, 0);
+    CHero* deck = PutHeroRecord(1001, 2, 4);
+    CHero* bench = PutHeroRecord(3001, 3);
+    ASSERT_TRUE(captain && deck && bench);
+
+    auto equip = [](uint16_t id, uint64_t unique, uint8_t refine) {
+        GameNet::SSCEquip r;
+        r.wEquipId = id;
+        r.qwUniqueId = unique;
+        r.byRefineLvl = refine;
+        CEquip* e = CEquip::ConstructEquip(&r);
+        EXPECT_TRUE(e && g_player.PutEquip(e));
+        return e;
+    };
+    CEquip* q2 = equip(411, 11, 0);
+    CEquip* q4 = equip(412, 12, 2);
+    CEquip* q3 = equip(421, 13, 1);
+    CEquip* worn = equip(412, 14, 0);
+    worn->SetOwner(captain);
+
+    CItem* late = g_player.AddNewItem(311, 21, 1);
+    CItem* early = g_player.AddNewItem(312, 22, 1);
+    CItem* first = g_player.AddNewItem(313, 23, 1);
+
+    auto makeFriend = [](uint64_t id, uint8_t application, uint8_t unread, uint8_t isNew, uint8_t gift) {
+        GameNet::SSCFriendData r;
+        r.qwRoleId = id;
+        r.byTiliGift = gift;
+        CFriend* f = CFriend::ConstructFullFriend(&r);
+        f->SetApplication(application);
+        f->SetUnreadChat(unread);
+        f->SetNewFriend(isNew);
+        EXPECT_TRUE(g_player.PutFriend(f));
+        return f;
+    };
+    CFriend* chatty = makeFriend(31, 0, 1, 1, 0);
+    CFriend* asking = makeFriend(32, 1, 1, 0, 0);
+    CFriend* giving = makeFriend(33, 0, 0, 0, 2);
+    CFriend* generous = makeFriend(34, 0, 1, 2, 5);
+
+    auto member = [](uint64_t id, uint8_t rank, uint32_t contribution) {
+        GameNet::SSAllianceMemberData r;
+        r.sBase.qwRoleId = id;
+        r.byRank = rank;
+        r.dwContribution = contribution;
+        CAllianceMember* m = CAllianceMember::ConstructAllianceMember(&r);
+        EXPECT_TRUE(g_player.PutAllianceMember(m));
+        return m;
+    };
+    CAllianceMember* plain = member(41, 0, 10);
+    CAllianceMember* president = member(42, 1, 0);
+    CAllianceMember* elder = member(43, 3, 5);
+    GameNet::SSAllianceApplicantData applicantRecord;
+    applicantRecord.qwRoleId = 44;
+    CAllianceMember* applicant = CAllianceMember::ConstructAllianceApplicant(&applicantRecord);
+    ASSERT_TRUE(g_player.PutAllianceMember(applicant));
+
+    const CBag& bag = g_player.GetBag();
+    auto asSet = [](auto v) { return std::set<const void*>(v.begin(), v.end()); };
+    using Ptrs = std::vector<const void*>;
+    auto ptrs = [](const auto& v) { return Ptrs(v.begin(), v.end()); };
+    struct Case {
+        const char* what;
+        std::function<Ptrs()> got;
+        Ptrs expected;
+        bool ordered;
+    };
+    const Case cases[] = {
+        {"heroes, sorted: bench, deck, captain",
+         [&] { std::vector<CHero*> v; g_iSelectSort = 0; bag.getHeroInBag(v, true); g_iSelectSort = 5; return ptrs(v); },
+         {bench, deck, captain}, true},
+        {"heroes, unsorted", [&] { std::vector<CHero*> v; bag.getHeroInBag(v, false); return ptrs(v); },
+         {captain, deck, bench}, false},
+        {"every piece by ascending key, the worn one last",
+         [&] { std::vector<CEquip*> v; g_sEquipDeck.iSlot = -1; bag.getEquipInBag(v); return ptrs(v); },
+         {q2, q3, q4, worn}, true},
+        {"pieces of the picker's slot",
+         [&] { std::vector<CEquip*> v; g_sEquipDeck.iSlot = 2; bag.getEquipInBag(v); g_sEquipDeck.iSlot = -1; return ptrs(v); },
+         {q3}, true},
+        {"items by order key", [&] { std::vector<CItem*> v; bag.getItemInBag(v); return ptrs(v); },
+         {first, early, late}, true},
+        {"friends by new-friend flag", [&] { std::vector<CFriend*> v; bag.getFriendInBag(v, 4); return ptrs(v); },
+         {giving, chatty, generous}, true},
+        {"confirmed friends win over applications",
+         [&] { std::vector<CFriend*> v; bag.getFriendInBag(v, 4 | 2); return ptrs(v); }, {giving, chatty, generous}, true},
+        {"applications", [&] { std::vector<CFriend*> v; bag.getFriendInBag(v, 2 | 16 | 1); return ptrs(v); }, {asking}, true},
+        {"stamina gifts, largest first", [&] { std::vector<CFriend*> v; bag.getFriendInBag(v, 16 | 1); return ptrs(v); },
+         {generous, giving}, true},
+        {"unread chats of friends", [&] { std::vector<CFriend*> v; bag.getFriendInBag(v, 1); return ptrs(v); },
+         {chatty, generous}, false},
+        {"no rule", [&] { std::vector<CFriend*> v; bag.getFriendInBag(v, 8); return ptrs(v); }, {}, true},
+        {"members: plain, then by rank", [&] { std::vector<CAllianceMember*> v; bag.getAllianceMemberInBag(v, false); return ptrs(v); },
+         {plain, elder, president}, true},
+        {"applicants", [&] { std::vector<CAllianceMember*> v; bag.getAllianceMemberInBag(v, true); return ptrs(v); },
+         {applicant}, true},
+        {"unworn of quality 4", [&] { std::vector<CEquip*> v; bag.GetEquipNotUseInBagForQuality(v, {4}); return ptrs(v); },
+         {q4}, true},
+        {"unworn of every quality", [&] { std::vector<CEquip*> v; bag.GetEquipNotUseInBagForQuality(v, {}); return ptrs(v); },
+         {q2, q3, q4}, true},
+        {"quality at least 3", [&] { std::vector<CEquip*> v; bag.GetEquipInBagForPro(v, 3, 9); return ptrs(v); },
+         {q4, q3, worn}, false},
+        {"refined at least once", [&] { std::vector<CEquip*> v; bag.GetEquipInBagForPro(v, 1, 8); return ptrs(v); },
+         {q4, q3}, false},
+        {"other equipment types", [&] { std::vector<CEquip*> v; bag.GetEquipInBagForPro(v, 0, 7); return ptrs(v); }, {}, true},
+        {"heroes on level", [&] { std::vector<CHero*> v; bag.GetHeroInBagForPro(v, 1, 13); return ptrs(v); },
+         {captain, deck, bench}, false},
+        {"other hero types", [&] { std::vector<CHero*> v; bag.GetHeroInBagForPro(v, 0, 15); return ptrs(v); }, {}, true},
+        {"best unworn of slot 1", [&] { return Ptrs{bag.getFirstEquipForTypeInBag(1)}; }, {q4}, true},
+        {"best unworn of any slot", [&] { return Ptrs{bag.getFirstEquipForTypeInBag(5)}; }, {q4}, true},
+        {"best unworn of slot 2", [&] { return Ptrs{bag.getFirstEquipForTypeInBag(2)}; }, {q3}, true},
+        {"no piece of slot 3", [&] { return Ptrs{bag.getFirstEquipForTypeInBag(3)}; }, {nullptr}, true},
+    };
+    for (const Case& c : cases) {
+        const Ptrs got = c.got();
+        if (c.ordered) EXPECT_EQ(got, c.expected) << c.what;
+        else EXPECT_EQ(asSet(got), asSet(c.expected)) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Role values, flags and the per-frame clocks.
 #include "role_fixture.h"
 
+#include "Data/doc/ActivityUIHooks.h"
+#include "Data/doc/GroceryShopData.h"
+
 #include <climits>
 #include <functional>
 #include <string>
@@ -57,7 +60,15 @@ TEST_F(RoleTest, ClocksStepWhenOneSecondIsReachedOrExceeded) {
         {"arena cooldown", 5, [](auto& r) { r.iArenaCoolDown = 10; },
          [] { return g_player.GetPlayerData().iArenaCoolDown; }},
         {"stamina countdown", 5, [](auto&) {}, [] { return g_player.GetTiliCountDownSeconds(); }},
+        {"random shop", 5,
+         [](auto&) {
+             GameNet::strGerceryRecvInfo offer{};
+             offer.dwCountDown = 10;
+             CGroceryShopData::ShareData()->setRecvGroceryData(offer);
+         },
+         [] { return static_cast<int64_t>(CGroceryShopData::ShareData()->getGroceryShopCountDown()); }},
     };
+    size_t shopTicks = 0;
     for (const Clock& c : clocks) {
         SCOPED_TRACE(c.name);
         g_player.ReloadAllData();
@@ -79,7 +90,9 @@ TEST_F(RoleTest, ClocksStepWhenOneSecondIsReachedOrExceeded) {
         }
         ASSERT_GE(steps.size(), 2u);
         for (size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], c.period);
+        if (std::string(c.name) == "random shop") shopTicks = steps.size();
     }
+    EXPECT_EQ(static_cast<size_t>(hooks.groceryTime), shopTicks) << "the shop screen hears each tick of a running countdown";
 }
 
 TEST_F(RoleTest, StaminaCountdownWrapsAndRestsAtTheMaximum) {
@@ -188,6 +201,24 @@ TEST_F(RoleTest, LevelUpCrossesTwoLevelsAndStopsAtTheTableTop) {
     EXPECT_EQ(captain->GetLevel(), 6);
 }
 
+TEST_F(RoleTest, OnlyARisingLevelRefreshesTheDailyTasks) {
+    struct RedLabel : IDailyTaskRedLabel {
+        int calls = 0;
+        void updateDailyTaskRedLabel() override { ++calls; }
+    } label;
+    g_pDailyTaskRedLabel = &label;
+    g_player.InitializeActorData(Role(3, 10));
+    const struct {
+        uint16_t level;
+        int calls;
+    } steps[] = {{3, 0}, {2, 0}, {4, 1}, {6, 2}, {6, 2}};
+    for (const auto& s : steps) {
+        g_player.SetLevel(s.level);
+        EXPECT_EQ(label.calls, s.calls) << "level " << s.level;
+    }
+    g_pDailyTaskRedLabel = nullptr;
+}
+
 TEST_F(RoleTest, FlagSetsTouchOnlyTheirOwnBits) {
     g_player.InitializeActorData(Role());
     struct Set {
@@ -251,6 +282,33 @@ TEST_F(RoleTest, ReviveCostAndExtraChargeStepsReadWithinTheirRanges) {
     g_player.updateExtraChargeData(2);
     EXPECT_TRUE(g_player.IsEachExtraChargeActive(4));
     EXPECT_EQ(g_player.GetPlayerData().sExtraCharge.sEach[0].iEndLeft, 28);
+}
+
+}  // namespace
+}  // namespace roletest
+
+namespace roletest {
+namespace {
+
+TEST_F(RoleTest, VipLevelFollowsTheChargeTotalUpToTheLastRow) {
+    tablec::DatWriter vip(17);
+    const int thresholds[] = {100, 500, 2000};
+    for (int level = 1; level <= 3; ++level)
+        vip.i32(level).i32(thresholds[level - 1]).str("").i32(0).i32(0).repeatI32(0, 12).endRow();
+    ASSERT_TRUE(Load(tables->m_VipBaseData, vip.bytes(), "vip"));
+    const struct {
+        uint32_t total;
+        uint16_t from, level;
+    } cases[] = {{0, 0, 0},    {99, 0, 0},   {100, 0, 1},  {499, 0, 1},     {500, 1, 2},
+                 {1999, 0, 2}, {2000, 0, 3}, {2000, 2, 3}, {1000000, 0, 3}, {0, 3, 3}};
+    for (const auto& c : cases) {
+        GameNet::_SSCPlayerData role = Role();
+        role.dwVipChargeTotal = c.total;
+        role.wVipLevel = c.from;
+        g_player.InitializeActorData(role);
+        g_player.SetGrowUpVipLevel();
+        EXPECT_EQ(g_player.GetPlayerData().wVipLevel, c.level) << c.total << " from " << c.from;
+    }
 }
 
 }  // namespace

@@ -106,10 +106,11 @@ public:
     void UpdateEventPage(int page) override { pages.push_back(page); }
     void AutoBattleHeroIntoDeck(int position, CHero*) override { autoPlaced.push_back(position); }
     void OnReleaseLoginData() override { ++releases; }
+    void GerceryShopTime() override { ++groceryTime; }
 
     bool inGame = true;
     int animationState = 2;
-    int topBar = 0, tiliValue = 0, tiliTime = 0, skillsPage = 0, releases = 0;
+    int topBar = 0, tiliValue = 0, tiliTime = 0, skillsPage = 0, releases = 0, groceryTime = 0;
     std::vector<int> pages, autoPlaced;
 };
 

@@ -1,8 +1,10 @@
 #include "Data/db/QuizSchema.h"
 #include "Data/db/Sqlite3DB.h"
 #include "question_source.h"
+#include "quiz_default_phrase.h"
 
 #include "engine/console.h"
+#include "engine/file_utils.h"
 #include "test_support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ using namespace Dunmarrow::DB;
 namespace {
 
 const std::string kSamplePath = std::string(DM_ASSETS) + "/ChoiceQuestion.db";
-const std::string kPhrase = DM_QUIZ_TEST_PASS_PHRASE;
+const std::string kPhrase = DM_QUIZ_DEFAULT_PASS_PHRASE;
 
 class QuizDb : public ::testing::Test {
 protected:
@@ -89,6 +91,35 @@ TEST_F(QuizDb, MissingFileIsAnErrorAndNoFileIsCreated) {
     EXPECT_FALSE(db->IsOpen());
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_NE(console.find("sqlite3-[" + missing + "]"), std::string::npos);
+}
+
+TEST_F(QuizDb, PlatformPlaceIsUsedWhenTheFileIsThereElseTheResources) {
+    dmtest::TempDir root;
+    std::filesystem::create_directories(root.file("Res/assets"));
+    std::filesystem::copy_file(kSamplePath, root.file("Res/assets/ChoiceQuestion.db"));
+    dmtest::TempDir empty;
+    const std::vector<std::string> searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
+    eng::FileUtils::getInstance()->setSearchPaths({std::string(DM_ASSETS) + "/"});
+    const std::string resources = DM_ASSETS;
+    const struct {
+        int type;
+        std::string root, openedUnder;
+    } cases[] = {
+        {2, root.path(), root.path()},
+        {2, empty.path(), resources},  // nothing under the root: the resource
+        {3, root.path(), resources},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CSqlite3DB::StaticDestroy();
+        db = CSqlite3DB::sharedSqlite3DB();
+        ASSERT_TRUE(db->SetPassPhrase(kPhrase));
+        db->SetPlatform(c.type, c.root);
+        console.clear();
+        EXPECT_TRUE(db->OpenDB());
+        EXPECT_NE(console.find("sqlite3-[" + c.openedUnder + "/"), std::string::npos) << console;
+    }
+    eng::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 
 TEST_F(QuizDb, BadTypesRowsAndPhrasesAreRefusedBeforeAnySql) {

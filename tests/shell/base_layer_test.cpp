@@ -10,6 +10,7 @@
 #include "UI/Tips/NetDelayLayer.h"
 #include "channel/quick_sdk.h"
 #include "channel/scripted_backend.h"
+#include "engine/texture_cache.h"
 #include "engine/ui/button.h"
 #include "fake_screens.h"
 #include "test_support/temp_dir.h"
@@ -195,6 +196,28 @@ TEST_F(BaseLayers, OneBackKeyPressOpensAtMostOneExitConfirmation) {
     EXPECT_TRUE(consoleHas("[Exit] ignore keyBackClicked :1, address:"));
     channel::QuickSDK::reset();
     now_ = 1000.0;
+}
+
+// A leaving pop-up first switches its screen back on, then drops the textures nothing holds any
+// more (its own among them): the screen is back before the cache is trimmed.
+TEST_F(BaseLayers, PopupExitTurnsTheScreenBackOnThenDropsUnusedTextures) {
+    struct Screen : CGameBaseLayer {
+        bool cachedWhenOn = false;
+        void setLevelTouchEnabled(bool on) override {
+            if (on) cachedWhenOn = eng::TextureCache::getInstance()->textureForKey("popup_only") != nullptr;
+        }
+    };
+    auto* screen = eng::createAutoreleased<Screen>();
+    scene_->getInterfaceLayer()->addChild(screen);
+    FakeScreen* popup = FakeScreen::create(&journal, "popup");
+    popup->initTopLevel(screen, false);
+    scene_->Add2ndNodeChild(popup);
+    eng::TextureCache::getInstance()->addTexture("popup_only", 4, 4);
+    director()->mainLoop(0);
+
+    scene_->Remove2ndNodeChild(popup);
+    EXPECT_TRUE(screen->cachedWhenOn);
+    EXPECT_EQ(eng::TextureCache::getInstance()->textureForKey("popup_only"), nullptr);
 }
 
 }  // namespace

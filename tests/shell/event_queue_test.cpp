@@ -1,5 +1,6 @@
 // The event queue: double buffering, order, release of every message, and the throttle of
 // disconnect reports.
+#include "Data/doc/DailyTaskData.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -100,6 +101,56 @@ TEST_F(EventQueue, ThirteenDisconnectReportsQueueThreeEventsAndClosingTheBoxRear
     now_ += 10;
     EventSystem::loopEventMsgList(0);
     EXPECT_NE(g_pNetDisconnectTipsLayer, nullptr) << "in the game the event opens the box";
+}
+
+// Every UI operation reaches its screen's refresh with the message's flag, and the daily-task
+// data change happens whether the pop-up (its refresh) is there or not.
+TEST_F(EventQueue, UIEventsRefreshTheirScreenAndDailyTaskDataChangesWithOrWithoutIt) {
+    using namespace EventSystem::UI;
+    struct Case {
+        const char* name;
+        void (*generate)();
+        int op;
+        int flag;
+    };
+    const Case cases[] = {
+        {"augury time", [] { generateUpdateAuguryTime(); }, UMO_UpdateAuguryTime, 1},
+        {"stamina time from server", [] { generateUpdateSelfTiliTime(true); }, UMO_UpdateSelfTiliTime, 1},
+        {"stamina time local", [] { generateUpdateSelfTiliTime(false); }, UMO_UpdateSelfTiliTime, 0},
+        {"stamina change", [] { generateChangeSelfTili(); }, UMO_ChangeSelfTili, 1},
+        {"daily box taken", [] { generateRecvDailyTaskRewardFromServer(1); }, UMO_UpdateDailyTaskLayer, 1},
+        {"daily task reward", [] { generateRecvDailyTaskRewardFromServer(0); }, UMO_UpdateDailyTaskLayer, 0},
+        {"grocery shop time", [] { generateGerceryShopTime(); }, UMO_UpdateGerceryShopTime, 0},
+    };
+    CEveryDayUIData* daily = CEveryDayUIData::SharedBaseData();
+    for (const Case& c : cases) {
+        for (bool withScreen : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withScreen ? " with screen" : " without screen"));
+            std::vector<std::pair<int, int>> calls;
+            for (int op = UMO_UpdateAuguryTime; op <= UMO_UpdateGerceryShopTime; ++op) {
+                GuiSystem::setUIRefresh(op, withScreen ? GuiSystem::UIRefresh([&calls, op](int flag) {
+                    calls.emplace_back(op, flag);
+                })
+                                                       : GuiSystem::UIRefresh());
+            }
+            daily->clearData();
+            daily->setCurIndex(2);
+
+            c.generate();
+            EventSystem::loopEventMsgList(0);
+
+            if (withScreen) {
+                EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{c.op, c.flag}}));
+            } else {
+                EXPECT_TRUE(calls.empty());
+            }
+            const bool dailyOp = c.op == UMO_UpdateDailyTaskLayer;
+            EXPECT_EQ(daily->isBoxTaken(2), dailyOp && c.flag == 1);
+            EXPECT_EQ(daily->getSlot(2)->cReceived, (dailyOp && c.flag == 0) ? 1 : 0);
+        }
+    }
+    for (int op = UMO_UpdateAuguryTime; op <= UMO_UpdateGerceryShopTime; ++op) GuiSystem::setUIRefresh(op, nullptr);
+    daily->clearData();
 }
 
 }  // namespace

@@ -163,5 +163,35 @@ TEST_F(FrameLoop, AfterTheExitRoutineTheFrameHookTouchesNothing) {
     Platform::g_RootWritePath[0] = '\0';
 }
 
+// Coming back from the background asks about the transport only after a background report, and
+// an idle or reset unit (status 3) is a lost connection: the disconnect event is queued.
+TEST_F(FrameLoop, ForegroundQueuesADisconnectOnlyAfterABackgroundAndOnAnIdleUnit) {
+    struct Case {
+        bool background;
+        int networkStatus;
+        bool disconnectQueued;
+    };
+    const Case cases[] = {{false, 3, false}, {true, 3, true}, {true, 2, false}, {true, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.background) + "/" + std::to_string(c.networkStatus));
+        EventSystem::clearEventMsgList();
+        g_iReconnectControl = 0;
+        console_.clear();
+        int asked = 0;
+        Engine::setNetworkStatusQuery([&] { return ++asked, c.networkStatus; });
+        if (c.background) {
+            Engine::appDidEnterBackground();
+            EXPECT_EQ(g_EnterBackgroundStatus, 1);
+            EXPECT_TRUE(consoleHas("Enter Background!"));
+        }
+        Engine::appWillEnterForeground();
+        EXPECT_TRUE(consoleHas("Enter Foreground!"));
+        EXPECT_EQ(g_EnterBackgroundStatus, 0);
+        EXPECT_EQ(asked, c.background ? 1 : 0);
+        EXPECT_EQ(EventSystem::pendingEventMsgCount(), c.disconnectQueued ? 1 : 0);
+    }
+    Engine::setNetworkStatusQuery(nullptr);
+}
+
 }  // namespace
 }  // namespace shelltest

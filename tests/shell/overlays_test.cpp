@@ -1,11 +1,18 @@
 // The network overlays, the touch blocker, the floating tip and the item tooltip.
 #include "shell_fixture.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "Config/GameString.h"
+#include "Data/doc/GameDataManager.h"
+#include "UI/Common/CommonFunc.h"
+#include "UI/Tips/BattlePropNames.h"
 #include "UI/Tips/ItemTipInfoLayer.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "UI/Tips/TipsLayer.h"
 #include "UI/Tips/TouchIsolationLayer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
 
@@ -183,6 +190,175 @@ TEST_F(Overlays, ItemTooltipOfCurrencyKindsShowsTheirStringAndPicture) {
     RemoveItemTipInfo();
     EXPECT_EQ(g_pItemTipInfoLayer, nullptr);
     EXPECT_EQ(CItemTipInfoLayer::qualityColor(5), (eng::Color3B{255, 120, 0}));
+}
+
+// Object kinds read their rows from the sample tables; the tooltip is reused from one kind to
+// the next, so a kind without a frame or mark must not keep the previous one's.
+TEST_F(Overlays, ItemTooltipOfObjectKindsShowsRowFrameAndMarksAndIgnoresBadKindsAndRows) {
+    using eng::ui::ImageView;
+    using eng::ui::Label;
+    using eng::ui::Widget;
+    Game::initializeGameString();
+    auto tables = std::make_unique<CGameDataManager>();
+    CGameDataManager* saved = GGameDataMgr;
+    GGameDataMgr = tables.get();
+    const std::string data = std::string(DM_ASSETS) + "/data/";
+    ASSERT_TRUE(tables->m_HeroBaseData.LoadContent((data + "HeroBaseData.dat").c_str()));
+    ASSERT_TRUE(tables->m_ItemBaseData.LoadContent((data + "ItemBaseData.dat").c_str()));
+    ASSERT_TRUE(tables->m_EquipBaseData.LoadContent((data + "EquipBaseData.dat").c_str()));
+    const SHeroBaseData& hero = *tables->m_HeroBaseData.rows().begin();
+    const SItemBaseData& item = *tables->m_ItemBaseData.rows().begin();
+    const SEquipBaseData& equip = *tables->m_EquipBaseData.rows().begin();
+    auto fmt = [](const char* f, int v) {
+        char text[128];
+        std::snprintf(text, sizeof text, f, v);
+        return std::string(text);
+    };
+    const std::string heroPic = fmt("json/texture/monster/a/m_a_%04d.png", hero.iPicId);
+    const std::string itemPic = fmt("json/texture/daoju/daoju_%03d.png", item.GetPicId());
+    const std::string equipPic = fmt("json/texture/zhuangbei/a/zb_a_%03d.png", equip.GetPicId());
+    const std::string equipProp = std::string(BattlePropName(equip.GetEnhancePropType())) + ":";
+    const std::string heroName = hero.szName ? hero.szName : "";
+    const std::string itemName = item.szName ? item.szName : "";
+    const std::string equipName = equip.szName ? equip.szName : "";
+
+    struct Case {
+        const char* what;
+        int type, id;
+        bool changes;  // false: the tooltip keeps what the previous case showed
+        std::string icon, name;
+        int frame;          // quality frame, 0 none
+        const char* mark;   // soul or debris mark, null none
+        std::string prop;   // label 5 text, empty hidden
+        std::string value;  // label 6 text, empty hidden
+        bool description;
+    };
+    const Case cases[] = {
+        {"hero", 1, static_cast<int>(hero.iId), true, heroPic, heroName, 1, nullptr, "", fmt("%d", hero.iNumber), false},
+        {"hero soul", 7, static_cast<int>(hero.iId), true, heroPic, heroName, 4, "json/texture/pic/pic_chenghao2_013.png",
+         "", fmt("%d", hero.iNumber), false},
+        {"item", 2, item.iId, true, itemPic, itemName, item.GetQuality(), nullptr, "", "", true},
+        {"equipment", 3, equip.iId, true, equipPic, equipName, equip.GetQuality(), nullptr, equipProp,
+         fmt("%d", equip.iShowEnhanceBase), false},
+        {"equipment debris", 8, equip.iId, true, equipPic, equipName, equip.GetQuality(),
+         "json/texture/pic/pic_chenghao2_013_02.png", equipProp, fmt("%d", equip.iShowEnhanceBase), false},
+        {"kind above 13", 14, 0, false, equipPic, equipName, equip.GetQuality(),
+         "json/texture/pic/pic_chenghao2_013_02.png", equipProp, fmt("%d", equip.iShowEnhanceBase), false},
+        {"gold after debris", 4, 0, true, "json/texture/daoju/daoju_001.png", Game::GameString(7), 0, nullptr, "", "",
+         false},
+        {"missing hero row", 1, 999999, false, "json/texture/daoju/daoju_001.png", Game::GameString(7), 0, nullptr, "",
+         "", false},
+        {"missing item row", 2, 999999, false, "json/texture/daoju/daoju_001.png", Game::GameString(7), 0, nullptr, "",
+         "", false},
+        {"missing equipment row", 3, 999999, false, "json/texture/daoju/daoju_001.png", Game::GameString(7), 0, nullptr,
+         "", "", false},
+        {"negative kind", -1, 0, false, "json/texture/daoju/daoju_001.png", Game::GameString(7), 0, nullptr, "", "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eng::Vec2 at(c.changes ? 50.0f : 70.0f, 300.0f);
+        const eng::Vec2 before = g_pItemTipInfoLayer ? g_pItemTipInfoLayer->getPosition() : eng::Vec2();
+        ShowItemTipInfo(c.type, c.id, at);
+        ASSERT_NE(g_pItemTipInfoLayer, nullptr);
+        Widget* root = g_pItemTipInfoLayer->getLayoutRoot();
+        auto* icon = static_cast<ImageView*>(Widget::seekWidgetByTag(root, CItemTipInfoLayer::TagIcon));
+        auto* name = static_cast<Label*>(Widget::seekWidgetByTag(root, CItemTipInfoLayer::TagName));
+        auto* prop = static_cast<Label*>(Widget::seekWidgetByTag(root, CItemTipInfoLayer::TagPropName));
+        auto* value = static_cast<Label*>(Widget::seekWidgetByTag(root, CItemTipInfoLayer::TagValue));
+        Widget* description = Widget::seekWidgetByTag(root, CItemTipInfoLayer::TagDescription);
+        EXPECT_EQ(icon->getTextureFile(), c.icon);
+        EXPECT_EQ(name->getStringValue(), c.name);
+        auto* frame = dynamic_cast<ImageView*>(icon->getChildWidgetByTag(kQualityPicTag));
+        if (c.frame) {
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->getTextureFile(), fmt("json/texture/pic/pic_biankuang_Q_%d.png", c.frame));
+        } else {
+            EXPECT_EQ(frame, nullptr);
+        }
+        auto* mark = dynamic_cast<ImageView*>(icon->getChildWidgetByTag(kHunPicTag));
+        if (c.mark) {
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->getTextureFile(), c.mark);
+        } else {
+            EXPECT_EQ(mark, nullptr);
+        }
+        EXPECT_EQ(prop->isVisible(), !c.prop.empty());
+        if (!c.prop.empty()) {
+            EXPECT_EQ(prop->getStringValue(), c.prop);
+        }
+        EXPECT_EQ(value->isVisible(), !c.value.empty());
+        if (!c.value.empty()) {
+            EXPECT_EQ(value->getStringValue(), c.value);
+        }
+        if (c.changes || c.type < 0 || c.type > 13) {
+            EXPECT_EQ(description->isVisible(), c.description);
+        }
+        EXPECT_EQ(g_pItemTipInfoLayer->getPosition(), (c.type < 0 || c.type > 13) ? before : at);
+    }
+    EXPECT_STREQ(g_sZBattlePropChar[1], "攻击");
+    EXPECT_STREQ(g_sZBattlePropChar[10], "none");
+    EXPECT_STREQ(BattlePropName(12), "");
+    RemoveItemTipInfo();
+    GGameDataMgr = saved;
+}
+
+// The plain mode moves retry to the middle: no two buttons may overlap there, nor in the message
+// mode, or the dimmed one would be drawn over the working one.
+TEST_F(Overlays, DisconnectBoxButtonsDoNotOverlapInEitherMode) {
+    AddNetDisconnectTipsLayer(nullptr);
+    ASSERT_NE(g_pNetDisconnectTipsLayer, nullptr);
+    CNetDisconnectTipsLayer* box = g_pNetDisconnectTipsLayer;
+    for (bool message : {false, true}) {
+        SCOPED_TRACE(message ? "message mode" : "plain mode");
+        if (message) AddNetDisconnectTipsLayer("Kicked.");
+        const eng::ui::Button* buttons[] = {box->getRetryButton(), box->getBackButton(), box->getExitButton()};
+        for (int a = 0; a < 3; ++a) {
+            for (int b = a + 1; b < 3; ++b) {
+                const eng::Rect ra = buttons[a]->getBoundingBox(), rb = buttons[b]->getBoundingBox();
+                const bool overlap = ra.getMinX() < rb.getMaxX() && rb.getMinX() < ra.getMaxX() &&
+                                     ra.getMinY() < rb.getMaxY() && rb.getMinY() < ra.getMaxY();
+                EXPECT_FALSE(overlap) << a << " and " << b;
+            }
+        }
+    }
+}
+
+// The blocker swallows what the screen beneath would take, and removing it early hands touches
+// back at once.
+TEST_F(Overlays, TouchBlockerSwallowsTheScreensTouchesUntilRemoved) {
+    struct Beneath : eng::Layer {
+        int began = 0;
+        bool onTouchBegan(eng::Touch*) override { return ++began, true; }
+    };
+    auto* beneath = new Beneath();
+    beneath->init();
+    beneath->setTouchEnabled(true);
+    scene_->getInterfaceLayer()->addChild(beneath);
+    beneath->release();
+    auto* touches = director()->getTouchDispatcher();
+
+    AddTouchIsolationLayer();
+    director()->mainLoop(0);
+    touches->tap(eng::Vec2(384, 640));
+    EXPECT_EQ(beneath->began, 0);
+    RemoveTouchIsolationLayer();
+    EXPECT_EQ(g_pIsolationLayer, nullptr);
+    EXPECT_EQ(scene_->getFirstNode()->getChildrenCount(), 0u);
+    touches->tap(eng::Vec2(384, 640));
+    EXPECT_EQ(beneath->began, 1);
+    RemoveTouchIsolationLayer();  // none left: nothing happens
+}
+
+TEST_F(Overlays, FloatingTipInAnUnknownStageLogsAndStays) {
+    Game::CRootScene::ShowSystemTips("odd");
+    auto* tip = static_cast<CTipsLayer*>(scene_->getSystemTipsNode()->getChildren().front());
+    tip->setStage(7);
+    director()->mainLoop(0.1f);
+    director()->mainLoop(0.1f);
+    EXPECT_EQ(consoleCount("[TOLVE]: TIPS: Info{stage not handled!}"), 2);
+    EXPECT_EQ(tip->getStage(), 7);
+    EXPECT_EQ(scene_->getSystemTipsNode()->getChildrenCount(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Interface switching by id, the release of screens and overlays, and the per-login reset.
 #include "shell_fixture.h"
 
+#include <memory>
+
+#include "Data/doc/GameDataManager.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_data_manager.h"
 #include "fake_screens.h"
 
 namespace shelltest {
@@ -50,11 +55,17 @@ TEST_F(RootScene, ScreensAreBuiltOnceAndReopeningTheCurrentIdDoesNothingExceptTh
 TEST_F(RootScene, IdsWithoutAScreenOpenNothingAndLog) {
     registerFake(Game::UILT_HomePage);
     Game::CRootScene::OpenInterface(Game::UILT_HomePage);
-    for (unsigned id : {17u, 36u, 0u, 51u}) {
+    const struct {
+        unsigned id;
+        bool namesTheIndex;  // ids of the range without a screen class; outside 1..50 only the check
+    } cases[] = {{17u, true}, {36u, true}, {0u, false}, {51u, false}};
+    for (const auto& c : cases) {
+        const unsigned id = c.id;
         SCOPED_TRACE(id);
         console_.clear();
         Game::CRootScene::OpenInterface(id);
-        EXPECT_TRUE(consoleHas("wrong layerIndex = " + std::to_string(id)));
+        EXPECT_TRUE(consoleHas("Layer tag is failed"));
+        EXPECT_EQ(consoleHas("wrong layerIndex = " + std::to_string(id)), c.namesTheIndex);
         EXPECT_TRUE(consoleHas("load Interface{" + std::to_string(id) + "} failed"));
         EXPECT_EQ(scene_->GetInterfaceLayerTag(), 16u);
     }
@@ -136,6 +147,71 @@ TEST_F(RootScene, NullNodesAreRefusedByTheAddOperations) {
     EXPECT_EQ(scene_->getFirstNode()->getChildrenCount(), 0u);
     EXPECT_TRUE(consoleHas("Add1stNodeChild"));
     EXPECT_TRUE(consoleHas("AddItemTipNodeChild"));
+}
+
+FakeScreen* g_pRetainedPanel = nullptr;
+
+// The whole release of a login's data: pop-ups over the current screen and over a retained
+// panel leave (switching their screens back on) while both screens are still alive; then the
+// screens go, then the retained panel's extra reference.
+TEST_F(RootScene, ReleaseDataRemovesPopupsBeforeAnyScreenTheyCallIntoIsReleased) {
+    registerFake(Game::UILT_HomePage);
+    Game::CRootScene::OpenInterface(Game::UILT_HomePage);
+    auto* home = static_cast<FakeScreen*>(shown());
+    g_pRetainedPanel = FakeScreen::create(&journal_, "panel");
+    g_pRetainedPanel->retain();
+    Game::registerRetainedInstance(g_pRetainedPanel);
+    FakeScreen* overHome = FakeScreen::create(&journal_, "popup1");
+    overHome->initTopLevel(home, false);
+    scene_->Add2ndNodeChild(overHome);
+    FakeScreen* overPanel = FakeScreen::create(&journal_, "popup2");
+    overPanel->initTopLevel(g_pRetainedPanel, false);
+    scene_->Add1stNodeChild(overPanel);
+    director()->mainLoop(0);  // the creators' references are drained
+
+    Engine::execReleaseData();
+    EXPECT_EQ(journal_.events,
+              (std::vector<std::string>{"16:touch off", "panel:touch off", "panel:touch on", "popup2:destroyed",
+                                        "16:touch on", "popup1:destroyed", "16:release relative", "16:destroyed",
+                                        "panel:destroyed"}));
+    EXPECT_EQ(g_pRetainedPanel, nullptr);
+    EXPECT_EQ(scene_->GetInterfaceLayerTag(), 0u);
+    EXPECT_EQ(scene_->getInterfaceLayer()->getChildrenCount(), 0u);
+}
+
+// The guide pointer from the sample effect table: made once, hidden, z 200 on the second overlay
+// node, and forgotten when the release of a login's data empties that node.
+TEST_F(RootScene, GuidePointerIsMadeOnceOnTheSecondNodeAndForgottenAtTheRelease) {
+    eng::ArmatureDataManager::getInstance()->reset();
+    auto tables = std::make_unique<CGameDataManager>();
+    CGameDataManager* saved = GGameDataMgr;
+    GGameDataMgr = tables.get();
+    ASSERT_TRUE(tables->m_EffectAnimationData.LoadContent((std::string(DM_ASSETS) + "/data/EffectData.dat").c_str()));
+
+    Game::AddIndicateArmature();
+    Game::AddIndicateArmature();
+    eng::Armature* pointer = Game::g_pIndicateArmature;
+    ASSERT_NE(pointer, nullptr) << "effect 21 of the sample set";
+    EXPECT_EQ(pointer->getArmatureName(), "guide_pointer");
+    EXPECT_EQ(scene_->getSecondNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(pointer->getParent(), scene_->getSecondNode());
+    EXPECT_EQ(pointer->getLocalZOrder(), 200);
+    EXPECT_FALSE(pointer->isVisible());
+    EXPECT_EQ(pointer->getPosition(), eng::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(pointer->getScale(), 1.0f);
+    EXPECT_EQ(pointer->getAnimation()->getCurrentMovementIndex(), 0);
+
+    Engine::execReleaseData();
+    EXPECT_EQ(Game::g_pIndicateArmature, nullptr);
+    EXPECT_EQ(scene_->getSecondNode()->getChildrenCount(), 0u);
+    Game::AddIndicateArmature();  // the next login makes a fresh one
+    EXPECT_NE(Game::g_pIndicateArmature, nullptr);
+    EXPECT_EQ(scene_->getSecondNode()->getChildrenCount(), 1u);
+
+    scene_->ReleaseAllAttachedLayerNodes();
+    Game::g_pIndicateArmature = nullptr;
+    GGameDataMgr = saved;
+    eng::ArmatureDataManager::getInstance()->reset();
 }
 
 }  // namespace

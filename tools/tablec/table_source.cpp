@@ -1,5 +1,6 @@
 #include "table_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -172,10 +173,53 @@ std::string escape(std::string_view text) {
     return out;
 }
 
+// Offset of the first byte that breaks UTF-8 (overlongs, surrogates and values past U+10FFFF
+// included), or npos when the text is valid.
+size_t firstBadUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return i;
+        }
+        if (s.size() - i < len) return i;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned char t = static_cast<unsigned char>(s[i + k]);
+            if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return i;
+        }
+        i += len;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 bool parseSource(std::string_view text, TableSource& out, SourceError& error) {
     out = TableSource{};
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        error = {1, "file starts with a byte-order mark (save as UTF-8 without one)"};
+        return false;
+    }
+    if (const size_t bad = firstBadUtf8(text); bad != std::string_view::npos) {
+        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
+        error = {line, "text is not valid UTF-8"};
+        return false;
+    }
     std::vector<int> rowLines;
     bool haveHeader = false;
     int lineNo = 0;

@@ -62,8 +62,19 @@ bool CSqlite3DB::SetPassPhrase(const std::string& phrase) {
     return true;
 }
 
+void CSqlite3DB::SetPlatform(int platformType, const std::string& rootWritePath) {
+    m_iPlatformType = platformType;
+    m_rootWritePath = rootWritePath;
+}
+
 std::string CSqlite3DB::ResolvePath() const {
     if (!m_path.empty()) return m_path;
+    std::string own;
+    if (m_iPlatformType == 1) own = kQuizDatabaseFile;
+    if (m_iPlatformType == 2 && !m_rootWritePath.empty()) own = m_rootWritePath + "/Res/assets/" + kQuizDatabaseFile;
+    // Falling back to the search paths keeps desktop and test layouts, which ship the file
+    // among the resources only, working on every platform type.
+    if (!own.empty() && IsReadableFile(own)) return own;
     return eng::FileUtils::getInstance()->fullPathForFilename(kQuizDatabaseFile);
 }
 

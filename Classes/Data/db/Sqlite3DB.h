@@ -32,6 +32,10 @@ public:
     // to ReadPassPhraseSetting(). A phrase that is not 32 lower-case hex characters is refused.
     void SetDatabasePath(const std::string& path);
     bool SetPassPhrase(const std::string& phrase);
+    // Without a path setting the platform's own place is used when the file is there: type 1
+    // "ChoiceQuestion.db" relative to the working folder, type 2 "<root>/Res/assets/..." under the
+    // writable root; otherwise (and for type 3) the resource found through the search paths.
+    void SetPlatform(int platformType, const std::string& rootWritePath);
 
     // Opens read-only (never creates a file) and keys the connection; a missing file, a failed
     // open or a wrong pass phrase leave it closed. True when open afterwards.
@@ -72,6 +76,8 @@ private:
     std::vector<const char*> m_table;        // header + cells, null for SQL NULL
     std::string m_errorText;
     std::string m_path;
+    int m_iPlatformType = 0;
+    std::string m_rootWritePath;
     std::string m_passPhrase;
 };
 

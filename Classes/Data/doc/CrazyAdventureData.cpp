@@ -48,10 +48,7 @@ CCrazyAdventureData::~CCrazyAdventureData() {
 }
 
 CCrazyAdventureData* CCrazyAdventureData::ShareData() {
-    if (s_pSharedAdventure) return s_pSharedAdventure;
-    // Before the manager exists callers get an empty table rather than a null pointer.
-    static CCrazyAdventureData empty(false);
-    return &empty;
+    return s_pSharedAdventure;
 }
 
 void CCrazyAdventureData::readBuffer() {

@@ -47,6 +47,8 @@ public:
     // The manager's table registers itself as the shared one.
     explicit CCrazyAdventureData(bool registerShared = true);
     ~CCrazyAdventureData() override;
+    // The manager's table; null before the manager exists (callers check), so run state written
+    // too early is not silently dropped into a stand-in object.
     static CCrazyAdventureData* ShareData();
 
     bool initializeAdventureData(const GameNet::_SAdventureInfo& record);

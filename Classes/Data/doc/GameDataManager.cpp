@@ -118,6 +118,7 @@ void CGameDataManager::ReadDatData() {
 #undef DM_DATA_SHARED
 #undef DM_DATA_TEXT
 #undef DM_DATA_TO_COME
+    MarkLoaded();
 }
 
 }  // namespace Dunmarrow

@@ -2,6 +2,8 @@
 // CGameDataManager: owns every static table and loads them once, on the resource thread, in the
 // order of GameDataLoadList.h. Afterwards the tables are read on the main thread through
 // GGameDataMgr.
+#include <atomic>
+
 #include "Core/SensitiveWord.h"
 #include "Data/doc/GameDataTables.h"
 
@@ -27,6 +29,12 @@ public:
     // readers that apply a configured rate take it from TableSettings().
     void ReadDatData();
 
+    // True once ReadDatData has finished (acquire): the resource thread no longer writes the
+    // tables, so the main thread may change their rows.
+    bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
+    // Marks the tables as loaded without ReadDatData (tests and tools that load tables one by one).
+    void MarkLoaded() { m_bLoaded.store(true, std::memory_order_release); }
+
     // Tables of the activity screens; defined with those tables.
     const SActivityBasicData* GetBattleValueActivityInfo(int kind, int index) const;
 
@@ -49,6 +57,9 @@ public:
 #undef DM_DATA_SHARED
 #undef DM_DATA_TEXT
 #undef DM_DATA_TO_COME
+
+private:
+    std::atomic<bool> m_bLoaded{false};
 };
 
 extern CGameDataManager* GGameDataMgr;

@@ -266,6 +266,12 @@ void CBattleLvRewardData::setRewardFlagFromServerMsg(int chapter, int kind, int 
     }
 }
 
+void CBattleLvRewardData::ReleaseLoginData() {
+    for (SBattleLvRewardBaseData& row : m_rows) row.cTaken = 0;
+    for (auto& chapter : m_Groups)
+        for (SGroup& g : chapter) g.cAvailable = 0;
+}
+
 void CBattleLvRewardData::setChapterRewardFlag(int chapter, int kind) {
     const StarSource& source = starSource();
     setChapterRewardFlag(chapter, kind, source ? source(chapter, kind) : 0);

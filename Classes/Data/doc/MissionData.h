@@ -224,6 +224,9 @@ public:
     void setChapterRewardFlag(int chapter, int kind);
     void setChapterRewardFlag(int chapter, int kind, int playerStars);
     int GetRewardNum() const { return m_rows.size(); }
+    // Taken and available flags belong to one role: the next login's chapter rewards record sets
+    // them again, so nothing of the previous role may survive.
+    void ReleaseLoginData();
 
 protected:
     void readBuffer() override;

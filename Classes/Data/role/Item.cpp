@@ -13,9 +13,12 @@ CItem* CItem::ConstructItem(const GameNet::SSCItem* record) {
     if (!record) return nullptr;
     const SItemBaseData* row = ItemRow(record->wItemId);
     if (!row) return nullptr;
+    // A pile of 0 would be destroyed at once if it were the player's; as it is not put yet, it is
+    // never made rather than handed out empty.
+    if (record->wPileNum == 0) return nullptr;
     CItem* item = new CItem();
     item->m_pBase = row;
-    item->m_wPileNum = record->wPileNum;  // not yet put: a pile of 0 is for the caller to refuse
+    item->m_wPileNum = record->wPileNum;
     item->SetUniqueID(record->qwUniqueId);
     return item;
 }

@@ -374,7 +374,8 @@ void CPlayer::ReloadAllData() {
     g_iSelectSort = 5;
     g_sEquipDeck = SEquipDeck();
     g_PassMissionInfo = SPassMissionInfo();
-    WipeLoginPassword();
+    // The password is not wiped here: the role-record road reloads before the last login is
+    // saved, and the saved file must still get it. The logout release and the save wipe it.
     clearSearchRandomFriendsList();
     ReleaseActivityLoginData();
     PlayerHooks().OnReleaseLoginData();

@@ -4,6 +4,8 @@
 // at 0, dropping the rest); the jewel-summon and skill-point clocks fire when it reaches one.
 #include "Data/role/Player.h"
 
+#include "Data/doc/GroceryShopData.h"
+
 #include "Data/role/PlayerHooks.h"
 #include "Data/role/RoleTables.h"
 
@@ -116,7 +118,9 @@ void CPlayer::updateGroceryShopTime(float dt) {
     m_fGroceryAcc += dt;
     if (m_fGroceryAcc <= 1.0f) return;
     m_fGroceryAcc = 0.f;
-    if (PlayerHooks().SubGroceryShopCountDown() != 0) PlayerHooks().GerceryShopTime();
+    CGroceryShopData* shop = CGroceryShopData::ShareData();
+    shop->subGroceryShopCountDown();
+    if (shop->getGroceryShopCountDown() != 0) PlayerHooks().GerceryShopTime();
 }
 
 void CPlayer::updatePvPTime(float dt) {

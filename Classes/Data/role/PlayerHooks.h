@@ -48,9 +48,8 @@ public:
     virtual void ShowCZSuccessionTime() {}
     virtual void ShowPlotCompetitionTime() {}
     virtual void ExtraChargeStep(bool /*total*/, EExtraChargeChange /*change*/, int /*step*/, bool /*fromServer*/) {}
-    // The random shop's countdown: one second passed; answers the seconds still to go.
-    virtual int SubGroceryShopCountDown() { return 0; }
-    // Level rose: analytics, daily tasks, channel role information.
+    // Level rose: analytics and the channel's role information (the platform layer sits above
+    // this one; the daily tasks are told directly).
     virtual void OnLevelUp(int /*level*/) {}
     // The release of a login's data: the other subsystems' per-login state (pickers, chat
     // histories, gift and daily-task data, challenge counts, the friend chat history file).

@@ -3,6 +3,7 @@
 
 #include "Core/Logger.h"
 #include "Data/doc/ActivityUIHooks.h"
+#include "Data/doc/DailyTaskData.h"
 #include "Data/role/Hero.h"
 #include "Data/role/PlayerHooks.h"
 #include "Data/role/RoleTables.h"
@@ -89,6 +90,7 @@ void CPlayer::SetLevel(uint16_t level) {
     m_iChangeMask |= PCM_LEVEL;
     if (level <= old) return;
     PlayerHooks().OnLevelUp(level);
+    CEveryDayUIData::SharedBaseData()->changeEveryDataByPlayerLvUp();
     UpdatePlayerLevelRow();
     PlayerHooks().RefreshDeckLockForLvlUp();
     if (m_pDeck[0]) m_pDeck[0]->SetLevel(level);
@@ -119,13 +121,15 @@ void CPlayer::calcLevelUpPro(uint16_t& oldLevel, uint16_t& newLevel) {
 void CPlayer::SetGrowUpVipLevel() {
     const int n = VipRowCount();
     if (m_sPlayerData.wVipLevel >= n) return;
+    // Row c is checked before the top is taken, so a total short of the last row's threshold
+    // stays one level below it.
     for (int c = 1;; ++c) {
-        if (c >= n) {
-            m_sPlayerData.wVipLevel = static_cast<uint16_t>(n);
-            return;
-        }
         if (VipRowExists(c) && m_sPlayerData.dwVipChargeTotal < VipChargeThreshold(c)) {
             m_sPlayerData.wVipLevel = static_cast<uint16_t>(c - 1);
+            return;
+        }
+        if (c >= n) {
+            m_sPlayerData.wVipLevel = static_cast<uint16_t>(n);
             return;
         }
     }

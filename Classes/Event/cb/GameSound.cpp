@@ -8,6 +8,7 @@
 #include "Data/doc/GameDataManager.h"
 #include "Platform/PlatformPaths.h"
 #include "engine/audio_engine.h"
+#include "engine/console.h"
 
 namespace Dunmarrow {
 
@@ -18,6 +19,7 @@ namespace SoundSystem {
 namespace {
 
 constexpr unsigned kPathSize = 256;
+constexpr const char* kTipsFormat = "[TOLVE]: TIPS: Info{%s} [func=%s,line=%d]";
 
 const strSoundBaseData* soundRow(unsigned int id) {
     return GGameDataMgr ? GGameDataMgr->m_SoundBaseData.getSoundByMap(id) : nullptr;
@@ -59,7 +61,9 @@ void CAppAudio::playMusic(unsigned int id) {
     if (id == 0 || id == m_uCurrentMusic || !Config::g_iMusicEnabled) return;
     const strSoundBaseData* row = soundRow(id);
     if (!row) {
-        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "can't find the music ID");
+        // A table slip, not an event of the game: a trace record rather than an info one.
+        eng::Console::writef(kTipsFormat, "can't find the music ID", __FUNCTION__, __LINE__);
+        Logger::LogTrace(kTipsFormat, "can't find the music ID", __FUNCTION__, __LINE__);
         m_uCurrentMusic = 0;
         return;
     }

@@ -5,6 +5,8 @@
 #include "Config/GameString.h"
 #include "Data/doc/GameDataManager.h"
 #include "Engine/GameScene.h"
+#include "UI/Common/CommonFunc.h"
+#include "UI/Tips/BattlePropNames.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
 
@@ -35,6 +37,15 @@ const char* const kProfessionStrips[] = {
 };
 
 constexpr int kSoulQuality = 4;
+const char kSoulMark[] = "json/texture/pic/pic_chenghao2_013.png";
+const char kDebrisMark[] = "json/texture/pic/pic_chenghao2_013_02.png";
+
+// The tooltip is reused from one icon to the next: a kind without a frame or mark must not show
+// the previous kind's.
+void clearIconMarks(eng::ui::Widget* icon) {
+    RemoveHunPic(icon);
+    if (eng::ui::Widget* frame = icon->getChildWidgetByTag(kQualityPicTag)) icon->removeChild(frame, true);
+}
 
 std::string format(const char* fmt, int value) {
     char text[128];
@@ -79,6 +90,7 @@ void CItemTipInfoLayer::showInfo(int type, int id, const eng::Vec2& point) {
     setPosition(point);
     strip->setVisible(false);
     description->setVisible(false);
+    clearIconMarks(icon);
     char path[128];
 
     if (type == Hero || type == HeroSoul) {
@@ -92,9 +104,12 @@ void CItemTipInfoLayer::showInfo(int type, int id, const eng::Vec2& point) {
             strip->loadTexture(kProfessionStrips[row->iRace - 1]);
             strip->setVisible(true);
         }
+        // Label 5 has no text for a hero; hidden so an equipment's property name does not stay.
+        propName->setVisible(false);
         value->setVisible(true);
         value->setText(format("%d", row->iNumber));
-        // The quality frame and the soul mark come with the shared picture helpers.
+        AddQualityPic(icon, type == HeroSoul ? kSoulQuality : 1);
+        if (type == HeroSoul) AddHunPic(icon, kSoulMark);
         return;
     }
     if (type == Item) {
@@ -108,6 +123,7 @@ void CItemTipInfoLayer::showInfo(int type, int id, const eng::Vec2& point) {
         description->setVisible(true);
         propName->setVisible(false);
         value->setVisible(false);
+        AddQualityPic(icon, row->GetQuality());
         return;
     }
     if (type == Equip || type == EquipDebris) {
@@ -117,11 +133,14 @@ void CItemTipInfoLayer::showInfo(int type, int id, const eng::Vec2& point) {
         icon->loadTexture(path);
         name->setText(row->szName ? row->szName : "");
         name->setColor(qualityColor(row->GetQuality()));
-        // The property's name comes with the battle-property name table of the shared UI
-        // functions; until then only the value shows.
-        propName->setVisible(false);
+        char label[kBattlePropNameSize + 2];
+        std::snprintf(label, sizeof label, "%s:", BattlePropName(row->GetEnhancePropType()));
+        propName->setText(label);
+        propName->setVisible(true);
         value->setVisible(true);
         value->setText(format("%d", row->iShowEnhanceBase));
+        AddQualityPic(icon, row->GetQuality());
+        if (type == EquipDebris) AddHunPic(icon, kDebrisMark);
         return;
     }
     const SOtherKind& kind = kOtherKinds[type];

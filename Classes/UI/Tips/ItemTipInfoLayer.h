@@ -1,7 +1,8 @@
 #pragma once
-// The item tooltip shown while an award icon is pressed: icon, name in its quality colour and,
-// by kind, the hero's profession strip and number, the equipment's main property or the item's
-// description.
+// The item tooltip shown while an award icon is pressed: icon with its quality frame, name in its
+// quality colour and, by kind, the hero's profession strip and number (with the soul mark for a
+// hero soul), the equipment's main property name and value (with the debris mark for debris) or
+// the item's description.
 #include "Engine/GameLayer.h"
 #include "engine/geometry.h"
 

@@ -60,7 +60,9 @@ bool CNetDisconnectTipsLayer::init() {
     if (m_pExit) {
         m_pExit->addTouchEventListener([this](eng::Ref* s, eng::ui::TouchEventType t) { BtnExitGame(s, t); });
     }
-    // Back to login has no action in either mode: always dimmed.
+    // Back to login has no action in either mode. It is dimmed and untouchable rather than
+    // hidden, so the box keeps its three-button face; the layout keeps it clear of the middle,
+    // where retry stands in the plain mode.
     setWorking(m_pBack, false);
     setWorking(m_pRetry, true);
     setWorking(m_pExit, false);
