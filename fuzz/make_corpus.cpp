@@ -227,11 +227,6 @@ void tables(const fs::path& assets) {
 #define DM_DATA_TEXT(n, file, member) {n, file},
 #define DM_DATA_TO_COME(n, file, Class)
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
     };
     for (const auto& entry : list) {
         Bytes bytes;

@@ -74,11 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
 #define DM_DATA_TO_COME(n, file, Class)
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
         default:
             break;
     }

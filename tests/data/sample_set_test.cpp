@@ -32,11 +32,6 @@ protected:
 #define DM_DATA_TEXT(n, file, member)
 #define DM_DATA_TO_COME(n, file, Class)
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
         };
     }
 };

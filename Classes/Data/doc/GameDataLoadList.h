@@ -1,5 +1,6 @@
 // The load list of the table manager: every table file in the order the game loads it.
-// Included by GameDataManager.h/.cpp with the macros below defined; no include guard.
+// Included with the macros below defined (no include guard); it undefines them at its end, so
+// each includer defines all five afresh.
 //
 //   DM_DATA_TABLE(n, file, Class, member)    a table the manager holds as `member`
 //   DM_DATA_TEMP(n, file, Class, args)       a reader local to the load, built as Class{args}
@@ -83,3 +84,9 @@ DM_DATA_TABLE(68, "data/ActivityTypeIDData.dat", CActivityTypeIDData, m_Activity
 DM_DATA_TABLE(69, "data/ActivityInfoBasicData.dat", CActivityBasicData, m_ActivityBasicData)
 DM_DATA_TABLE(70, "data/TuJian.dat", CTuJianHeroData, m_TuJianHeroData)
 DM_DATA_TABLE(71, "data/limitActivity.dat", CLimitActivityData, m_LimitActivityData)
+
+#undef DM_DATA_TABLE
+#undef DM_DATA_TEMP
+#undef DM_DATA_SHARED
+#undef DM_DATA_TEXT
+#undef DM_DATA_TO_COME

@@ -33,11 +33,6 @@ constexpr SListCheck checkList() {
 #define DM_DATA_TEXT(n, file, member) c.add(n, false);
 #define DM_DATA_TO_COME(n, file, Class) c.add(n, true);
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
     return c;
 }
 
@@ -53,11 +48,6 @@ const char* const kPending[] = {
 #define DM_DATA_TEXT(n, file, member)
 #define DM_DATA_TO_COME(n, file, Class) file,
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
     nullptr};
 
 std::string fullPath(const char* name) {
@@ -113,11 +103,6 @@ void CGameDataManager::ReadDatData() {
 #define DM_DATA_TO_COME(n, file, Class) \
     g_iLoadDataNum.fetch_add(1, std::memory_order_relaxed);
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
     MarkLoaded();
 }
 

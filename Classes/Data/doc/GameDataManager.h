@@ -52,11 +52,6 @@ public:
 #define DM_DATA_TEXT(n, file, member) GetRidOfSensenitiveWord member;
 #define DM_DATA_TO_COME(n, file, Class)
 #include "Data/doc/GameDataLoadList.h"
-#undef DM_DATA_TABLE
-#undef DM_DATA_TEMP
-#undef DM_DATA_SHARED
-#undef DM_DATA_TEXT
-#undef DM_DATA_TO_COME
 
 private:
     std::atomic<bool> m_bLoaded{false};
