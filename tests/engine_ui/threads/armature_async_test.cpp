@@ -7,6 +7,7 @@
 #include "engine/armature/armature_data_manager.h"
 #include "engine/texture_cache.h"
 #include "engine_ui/ui_fixture.h"
+#include "test_support/run_frames.h"
 
 namespace {
 
@@ -24,17 +25,8 @@ protected:
     }
     static ArmatureDataManager* store() { return ArmatureDataManager::getInstance(); }
 
-    // Runs frames until `done` holds, for at most five seconds of wall time.
     template <class F>
-    bool runUntil(F done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    static bool runUntil(F done) { return dmtest::runFramesUntil(done); }
 
     struct Completion {
         float progress;

@@ -6,6 +6,7 @@
 #include "GameLogic/Effect/EffectManage.h"
 #include "engine/armature/armature.h"
 #include "shell3/effect_fixture.h"
+#include "test_support/run_frames.h"
 #include "dat_writer.h"
 
 namespace {
@@ -19,17 +20,8 @@ protected:
         EffectFixture::TearDown();
     }
     void frames(int n) { eng::Director::getInstance()->runFrames(n, 1.0f / 60.0f); }
-    // Runs frames until `done` holds, for at most five seconds of wall time.
     template <class F>
-    bool runUntil(F done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames(1);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    static bool runUntil(F done) { return dmtest::runFramesUntil(done); }
 };
 
 TEST_F(EffectAsync, RowCountsAsLoadedOnlyWhenTheCallerEndsIt) {
