@@ -170,6 +170,7 @@ TEST(IsInsideTouch, UsesTheBoxInTheParentsSpace) {
     touch.begin(0, Vec2(115, 115));
     EXPECT_FALSE(Dunmarrow::isInsideTouch(&touch, nullptr));
     EXPECT_FALSE(Dunmarrow::isInsideTouch(nullptr, node));
+    eng::AutoreleasePool::instance().drain();  // no frame ran: hand the nodes back here
 }
 
 TEST_F(TableViewExTest, TriggerViewIdxScrollsUnlessTheCellIsStrictlyInsideTheView) {
