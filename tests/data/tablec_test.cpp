@@ -62,6 +62,8 @@ TEST(TableCompiler, SourceErrorsNameTheirLine) {
         {"a:str\n\xED\xA0\x80\n", 2, "not valid UTF-8"},        // surrogate
         {"a:str\nx\nab\xE2\x82", 3, "not valid UTF-8"},          // cut at the end
         {"a:str\n\xE2\x82\xAC \xF0\x9F\x98\x80\n", 0, ""},  // euro sign, emoji
+        {"# c\n\xEF\xBB\xBF" "id:int\n", 2, "a name is letters"},  // a mark after a comment
+        {"id:int | na me:str\n", 1, "a name is letters"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.source);

@@ -1,6 +1,7 @@
 #include "table_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,18 @@ bool parseColumn(const std::string& cell, Column& out, std::string& error) {
         out.repeat = static_cast<int>(n);
     }
     if (out.name.empty()) {
+        error = "column without a name";
+        return false;
+    }
+    // Names are plain words, so a dump writes back exactly the header it read.
+    const std::string base = out.name.substr(0, star);
+    for (const char c : base) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') {
+            error = "column \"" + cell + "\": a name is letters, digits and _";
+            return false;
+        }
+    }
+    if (base.empty()) {
         error = "column without a name";
         return false;
     }
