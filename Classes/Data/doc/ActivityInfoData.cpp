@@ -49,12 +49,7 @@ void CActivityBasicData::readBuffer() {
         ccReadString2Charbuffer(row.szText);
         ReadInteger(row.iThreshold);
         for (int& v : row.aiValue) ReadInteger(v);
-        for (SAwardTextEntry& e : row.aEntry) {
-            ReadInteger(e.iKind);
-            ccReadString2Charbuffer(e.szText);
-            ReadInteger(e.iId);
-            ReadInteger(e.iCount);
-        }
+        ReadAwardTextEntries(row.aEntry);
         row.bAwardFlag = false;
         m_rows.add(row, row.iId);
     }

@@ -103,6 +103,16 @@ protected:
         ReadInteger(r.fBlockValue);
         ReadInteger(r.fDamageRate);
     }
+    // Award entries with a text, each in file order: kind, text, id, count.
+    template <class Entry, size_t N>
+    void ReadAwardTextEntries(Entry (&entries)[N]) {
+        for (Entry& e : entries) {
+            ReadInteger(e.iKind);
+            ccReadString2Charbuffer(e.szText);
+            ReadInteger(e.iId);
+            ReadInteger(e.iCount);
+        }
+    }
     // Reads past fields the row does not keep.
     void SkipInteger(int count = 1);
     void SkipString(int count = 1);

@@ -18,12 +18,7 @@ void CAwardBaseData::readBuffer() {
         ReadInteger(row.iThreshold);
         ReadInteger(row.iEntryCount);
         ReadInteger(row.iVipLevel);
-        for (SAwardTextEntry& e : row.aEntry) {
-            ReadInteger(e.iKind);
-            ccReadString2Charbuffer(e.szText);
-            ReadInteger(e.iId);
-            ReadInteger(e.iCount);
-        }
+        ReadAwardTextEntries(row.aEntry);
         m_rows.push(row);
     }
     for (int j = 0; j < m_rows.size(); ++j) {
@@ -94,12 +89,7 @@ void CChargeExtraBaseData::readBuffer() {
         ReadInteger(row.iChargeValue);
         ReadInteger(row.iEntryCount);
         ReadInteger(row.iVipLevel);
-        for (SAwardTextEntry& e : row.aEntry) {
-            ReadInteger(e.iKind);
-            ccReadString2Charbuffer(e.szText);
-            ReadInteger(e.iId);
-            ReadInteger(e.iCount);
-        }
+        ReadAwardTextEntries(row.aEntry);
         m_rows.push(row);
     }
     const int rows = m_rows.size();
