@@ -1,4 +1,4 @@
-#include "Battle/BoxDropData.h"
+#include "System/BoxDropData.h"
 
 #include <cstring>
 
