@@ -13,6 +13,7 @@
 #include "Config/LoginInfoFile.h"
 #include "Core/CharBuffer.h"
 #include "Core/Logger.h"
+#include "Core/Random.h"
 #include "Data/db/QuizSchema.h"
 #include "Data/db/Sqlite3DB.h"
 #include "Data/doc/GameDataManager.h"
@@ -103,7 +104,8 @@ void setStartupStatus(int status) {
 void initializeRoutine() {
     eng::Console::write("INFO: initialize routine start");
     Platform::initializeRootPath();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Every draw of the game comes from this one source; --seed replaces the clock.
+    Random::SeedAtStartup();
 
     static const char kSeparator[] = "-------------------------------------------------------------";
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", kSeparator);
