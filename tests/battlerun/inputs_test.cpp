@@ -68,6 +68,7 @@ TEST(RunOptions, BadOptionsAreNamed) {
         {"--assets A --lineup L --mission 1 --boss-hp 5", "--boss-hp"},
         {"--assets A --lineup L --pvp --kind 4", "--kind"},
         {"--assets A --lineup L --mission 1 --seed -1", "--seed"},
+        {"--assets A --lineup L --mission 1 --seed 4294967296", "--seed"},
         {"--assets A --lineup L --mission 1 --step 0", "--step"},
         {"--assets A --lineup L --mission 1 --mode 4", "--mode"},
         {"--assets A --lineup L --mission 1 --guide 70000", "--guide"},

@@ -14,7 +14,7 @@ std::string runUsage() {
            "  --kind K           1 stage (default), 2 activity, 4 world boss, 7 festival\n"
            "  --activity ID      the activity id of kind 2\n"
            "  --boss-hp N        the world boss's HP of kind 4\n"
-           "  --seed N           the random source's seed (default 1)\n"
+           "  --seed N           the random source's seed, 0 to 4294967295 (default 1)\n"
            "  --step S           seconds per frame (default 0.016667)\n"
            "  --mode M           fight mode: 1 manual, 2 auto tap, 3 full auto\n"
            "  --guide N          the newbie-guide step (default 65530: the guide is over)\n"
@@ -70,7 +70,8 @@ OptionsParse parseRunOptions(const std::vector<std::string>& args) {
             o.bossHp = static_cast<int>(n);
             bossHpGiven = true;
         } else if (name == "--seed") {
-            if (!take() || !parseUnsigned64(value, &o.seed)) return fail("--seed needs a whole number (0 or more)");
+            if (!take() || !parseInteger(value, 0, 4294967295LL, &n)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<unsigned long>(n);
         } else if (name == "--step") {
             if (!take() || !parseNumber(value, 1e-4, 1.0, &o.step)) return fail("--step needs seconds from 0.0001 to 1");
         } else if (name == "--mode") {

@@ -20,7 +20,7 @@ struct RunOptions {
     int kind = 1;           // battle kind: 1 stage, 2 activity, 4 world boss, 7 festival
     int activity = 0;       // activity id of kind 2
     int bossHp = 0;         // world boss HP of kind 4
-    uint64_t seed = 1;
+    unsigned long seed = 1;  // 0 to 2^32 - 1
     double step = 1.0 / 60.0;
     int mode = 0;           // fight mode 1 to 3; 0 keeps the battle data's
     int guide = kGuideOver;
