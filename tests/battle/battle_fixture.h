@@ -81,7 +81,12 @@ public:
         calls.push_back("shade " + std::to_string(fighter) + (show ? " on" : " off"));
     }
     void AddBattleNercomeTalk() override { calls.push_back("guide talk"); }
+    // The wave's end: the next wave comes when the last monster's death has played.
+    void monsterDead(const Event::strMonsterDeadEvent&) override {
+        if (nextWaveWhenCleared && !Front::g_WarFront.IsSideAlive(-1)) Event::generaterMonsterDeadEffectCallBackEvent();
+    }
     std::vector<std::string> calls;
+    bool nextWaveWhenCleared = false;
 };
 
 // What the queue handed to its handlers, in drain order, as the trace prints it.
