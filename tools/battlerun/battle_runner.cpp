@@ -232,18 +232,31 @@ void BattleRunner::noteState(TraceWriter& trace) {
 
 RunResult BattleRunner::run(const RunOptions& o, const Lineup& lineup, const std::vector<BattleCommand>& script,
                             TraceWriter& trace) {
-    RunResult r;
-    if (!loadAssets(o.assets, &r.error)) return r;
-    if (!prepare(o, lineup, &r.error)) return r;
+    if (begin(o, lineup, script, trace)) {
+        while (step()) {
+        }
+    }
+    return finish();
+}
+
+bool BattleRunner::begin(const RunOptions& o, const Lineup& lineup, const std::vector<BattleCommand>& script,
+                         TraceWriter& trace) {
+    result_ = RunResult();
+    running_ = false;
+    options_ = o;
+    trace_ = &trace;
+    if (!loadAssets(o.assets, &result_.error) || !prepare(o, lineup, &result_.error)) return false;
 
     frame_ = 0;
+    elapsed_ = 0;
+    script_ = BattleScriptRunner(script);
     lastState_ = Front::g_WarFront.GetState();
     Battle::SetBattleScreen(&view_);
-    setBattleEventObserver([this, &trace](const Event::strBaseEvent& record) {
-        trace.eventLine(frame_, Event::FormatEvent(record));
+    setBattleEventObserver([this](const Event::strBaseEvent& record) {
+        trace_->eventLine(frame_, Event::FormatEvent(record));
     });
-    GameNet::setNetRequestSink([this, &trace](uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
-        trace.request(frame_, type, id, payload.data(), payload.size());
+    GameNet::setNetRequestSink([this](uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
+        trace_->request(frame_, type, id, payload.data(), payload.size());
     });
     GameNet::setNetDelayHook([](bool) { g_overlay = true; });
     Battle::SBattleShellHooks hooks;
@@ -251,48 +264,56 @@ RunResult BattleRunner::run(const RunOptions& o, const Lineup& lineup, const std
     hooks.netDelayShown = [] { return g_overlay; };
     hooks.connected = [] { return true; };  // every recorded request counts as sent
     Battle::SetBattleShellHooks(std::move(hooks));
+    running_ = enter(&result_.error);
+    return running_;
+}
 
-    if (enter(&r.error)) {
-        BattleScriptRunner scriptRunner(script);
-        const float dt = static_cast<float>(o.step);
-        double elapsed = 0;
-        for (;;) {
-            if (frame_ > 0) eng::HandoffQueue::instance().drain();
-            scriptRunner.beforeFrame(o.step, [this](const BattleCommand& c) { act(c); });
-            noteState(trace);
-            view_.update(dt);
-            noteState(trace);
-            loopEventList();  // frame step 6
-            noteState(trace);
-            Front::loopWarProcess(dt);  // frame step 9
-            Battle::TickUIBattleData(dt);
-            noteState(trace);
-            eng::AutoreleasePool::instance().drain();
-            if (frameHook_) frameHook_(frameContext_, frame_);
-            if (view_.battleEnded()) {
-                r.result = view_.endResult();
-                r.stars = Front::g_WarFront.GetWarStartNum();
-                trace.end(frame_, r.result, r.stars);
-                r.exitCode = kExitEnded;
-                break;
-            }
-            elapsed += o.step;
-            if (elapsed >= o.maxSeconds - 1e-9) {
-                r.exitCode = kExitTimeOut;
-                r.error = "the battle did not end within " + std::to_string(o.maxSeconds) + " s of battle time";
-                break;
-            }
-            ++frame_;
-        }
-        r.frames = frame_ + 1;
+bool BattleRunner::step() {
+    if (!running_) return false;
+    TraceWriter& trace = *trace_;
+    const float dt = static_cast<float>(options_.step);
+    // The order of one main-loop pass: hand-offs, the screen's update, then the frame hook's
+    // event drain (step 6) and the front with the screen data's tick (step 9).
+    if (frame_ > 0) eng::HandoffQueue::instance().drain();
+    script_.beforeFrame(options_.step, [this](const BattleCommand& c) { act(c); });
+    noteState(trace);
+    view_.update(dt);
+    noteState(trace);
+    loopEventList();
+    noteState(trace);
+    Front::loopWarProcess(dt);
+    Battle::TickUIBattleData(dt);
+    noteState(trace);
+    eng::AutoreleasePool::instance().drain();
+    if (frameHook_) frameHook_(frameContext_, frame_);
+    if (view_.battleEnded()) {
+        result_.result = view_.endResult();
+        result_.stars = Front::g_WarFront.GetWarStartNum();
+        trace.end(frame_, result_.result, result_.stars);
+        result_.exitCode = kExitEnded;
+        running_ = false;
+        return false;
     }
+    elapsed_ += options_.step;
+    if (elapsed_ >= options_.maxSeconds - 1e-9) {
+        result_.exitCode = kExitTimeOut;
+        result_.error = "the battle did not end within " + std::to_string(options_.maxSeconds) + " s of battle time";
+        running_ = false;
+        return false;
+    }
+    ++frame_;
+    return true;
+}
 
+RunResult BattleRunner::finish() {
+    result_.frames = result_.exitCode == kExitBadInput ? 0 : frame_ + 1;
+    running_ = false;
     setBattleEventObserver(nullptr);
     GameNet::setNetRequestSink(nullptr);
     GameNet::setNetDelayHook(nullptr);
     Battle::SetBattleShellHooks(Battle::SBattleShellHooks());
     Battle::SetBattleScreen(nullptr);
-    return r;
+    return result_;
 }
 
 int runCommandLine(const std::vector<std::string>& args) {

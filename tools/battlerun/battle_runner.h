@@ -39,6 +39,15 @@ public:
 
     RunResult run(const RunOptions& options, const Lineup& lineup, const std::vector<BattleCommand>& script,
                   TraceWriter& trace);
+
+    // The same in steps (benchmarks time single frames): begin() prepares and enters the battle
+    // (false: see finish()), step() runs one frame and answers whether another may follow,
+    // finish() detaches the runner from the game and answers the outcome.
+    bool begin(const RunOptions& options, const Lineup& lineup, const std::vector<BattleCommand>& script,
+               TraceWriter& trace);
+    bool step();
+    RunResult finish();
+    long frame() const { return frame_; }
     void setFrameHook(FrameHook hook, void* context) {
         frameHook_ = hook;
         frameContext_ = context;
@@ -52,6 +61,12 @@ private:
     void noteState(TraceWriter& trace);
 
     HeadlessView view_;
+    RunOptions options_;
+    TraceWriter* trace_ = nullptr;
+    BattleScriptRunner script_{{}};
+    RunResult result_;
+    bool running_ = false;
+    double elapsed_ = 0;
     long frame_ = 0;
     int lastState_ = -1;
     FrameHook frameHook_ = nullptr;
