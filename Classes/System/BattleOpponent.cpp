@@ -1,14 +1,24 @@
 #include "System/BattleOpponent.h"
 
+#include "UI/Activity/CompetitionRankData.h"
+
 namespace Dunmarrow {
 namespace Battle {
 
-// The arena data lands with the neighbour data; until then there is no opponent.
-void SOpponent::heroes(std::vector<Data::CHero*>& out) const { out.clear(); }
-void SOpponent::benchHeroes(std::vector<Data::CHero*>& out) const { out.clear(); }
+void SOpponent::heroes(std::vector<Data::CHero*>& out) const {
+    CCompetitionRankData::ShareData()->getCompetitionHeroVector(out);
+}
+
+void SOpponent::benchHeroes(std::vector<Data::CHero*>& out) const {
+    CCompetitionRankData::ShareData()->getCompetitionBenchHeroVector(out);
+}
 
 const SOpponent& BattleOpponent() {
     static SOpponent opponent;
+    const CCompetitionRankData& arena = *CCompetitionRankData::ShareData();
+    opponent.level = arena.getCompetitionLevel();
+    opponent.gender = arena.getCompetitionSex();
+    opponent.roleId = arena.getCompetitionRoleId();
     return opponent;
 }
 

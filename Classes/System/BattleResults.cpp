@@ -11,7 +11,7 @@
 #include "Data/doc/MissionData.h"
 #include "Data/doc/MyseriousTreasureData.h"
 #include "Data/doc/ResetPurchaseData.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "System/BattleLayerData.h"

@@ -15,6 +15,7 @@
 #include "System/BattleLayerData.h"
 #include "System/BattleOpponent.h"
 #include "System/BattleScreen.h"
+#include "UI/Activity/WizardRaceState.h"
 #include "UI/Common/CommonFunc.h"
 
 namespace Dunmarrow {
@@ -44,6 +45,17 @@ int CaptainShieldOfLevel(int level) {
     const SPlayerBaseData* row = levels.GetPlayerBaseByLvl(level);
     return row ? row->GetCaptainShield() : 1000;
 }
+
+// The wizard race reads the heat just fought from the front.
+class CHeatSource : public IWizardHeatSource {
+public:
+    float TakeHeatTime() override {
+        const float t = g_WarFront.GetHeatTime();
+        g_WarFront.SetHeatTime(0);
+        return t;
+    }
+    int GetHeatIndex() const override { return g_WarFront.GetWaveIndex(); }
+};
 
 }  // namespace
 
@@ -162,6 +174,9 @@ void CWarFront::Initialize() {
     m_pMission = nullptr;
     m_bEndPending = false;
     clearBench();
+
+    static CHeatSource heatSource;
+    CEventWizardManager::sharedEventWizardManager()->setHeatSource(&heatSource);
 
     m_iOwnShield = CaptainShieldOfLevel(Data::g_player.GetPlayerData().wLevel);
     std::vector<Data::CHero*> heroes;
