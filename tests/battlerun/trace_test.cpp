@@ -11,30 +11,20 @@ using namespace battlerun;
 
 TEST(Trace, LineFormats) {
     TraceWriter trace;
-    TraceFields f;
-    const int targets[11] = {-1, -3, -5};
-    f.i(2).targets(targets, 3, 11).targets(targets, 0, 11).i(3).f(1.0f / 3.0f).flag(true).f(-2.5f);
-    trace.event(0, 13, f);
-    trace.event(1, 15, TraceFields());
+    trace.eventLine(0, "E13 2 3 -1 -3 -5 0 3 0 0.333");
+    trace.eventLine(1, "E15");
     trace.state(1, 3);
     const uint8_t payload[] = {0xd2, 0x04, 0x00, 0x00, 0x02, 0x00};
     trace.request(12, 6, 23, payload, sizeof payload);
     trace.request(12, 13, 3, nullptr, 0);
     trace.end(140, 1, 3);
     EXPECT_EQ(trace.text(),
-              "0 E13 2 3 -1 -3 -5 0 3 0.333 1 -2.500\n"
+              "0 E13 2 3 -1 -3 -5 0 3 0 0.333\n"
               "1 E15\n"
               "1 S 3\n"
               "12 Q 6 23 d20400000200\n"
               "12 Q 13 3 \n"
               "140 END 1 3\n");
-}
-
-TEST(Trace, TargetCountsOutsideTheListAreClamped) {
-    const int targets[2] = {4, 5};
-    TraceFields f;
-    f.targets(targets, 7, 2).targets(targets, -1, 2);
-    EXPECT_EQ(f.text(), " 2 4 5 0");
 }
 
 TEST(Trace, FlushWritesAndForgets) {

@@ -10,34 +10,12 @@ void appendFormat(std::string& out, const char* format, long long v) {
 }
 }  // namespace
 
-TraceFields& TraceFields::i(long long v) {
-    text_ += ' ';
-    appendFormat(text_, "%lld", v);
-    return *this;
-}
-
-TraceFields& TraceFields::f(float v) {
-    char buf[64];
-    const int n = std::snprintf(buf, sizeof buf, " %.3f", static_cast<double>(v));
-    text_.append(buf, n > 0 ? static_cast<size_t>(n) : 0);
-    return *this;
-}
-
-TraceFields& TraceFields::targets(const int* list, int count, int capacity) {
-    if (count < 0) count = 0;
-    if (count > capacity) count = capacity;
-    i(count);
-    for (int k = 0; k < count; ++k) i(list[k]);
-    return *this;
-}
-
 void TraceWriter::frame(long frame) { appendFormat(text_, "%lld", frame); }
 
-void TraceWriter::event(long f, int type, const TraceFields& fields) {
+void TraceWriter::eventLine(long f, const std::string& text) {
     frame(f);
-    text_ += " E";
-    appendFormat(text_, "%lld", type);
-    text_ += fields.text();
+    text_ += ' ';
+    text_ += text;
     text_ += '\n';
 }
 
