@@ -8,7 +8,8 @@
 namespace battletest {
 
 std::vector<HeroSpec> DefaultHeroes() {
-    std::vector<HeroSpec> h(9);
+    std::vector<HeroSpec> h(10);
+    h[9].id = 30010;
     h[0].id = 30001;
     h[1].id = 30002;
     h[1].damageRate = 1.0f;

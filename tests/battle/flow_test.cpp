@@ -1,5 +1,6 @@
 // Targets, the set-up of a battle and its flow: waves, deaths, the end, stars, taps, bench
 // entries, world-boss reports and the hops of one attack.
+#include "Data/role/PlayerHooks.h"
 #include "battle_fixture.h"
 
 namespace battletest {
@@ -278,6 +279,61 @@ TEST_F(FlowTest, BattleOverDialogueKeepsTheEndPending) {
     front().OnPlotLayerClosed();
     Frame();
     EXPECT_EQ(events.of(28), std::vector<std::string>{"E28 1"});
+}
+
+struct PrologueHooks : Data::IPlayerHooks {
+    int PlayStartAnimationState() const override { return 0; }
+};
+
+TEST_F(FlowTest, EnteringABattle) {
+    struct {
+        const char* name;
+        int pve;
+        bool prologue;
+        std::vector<std::string> shellCalls;
+        int state, mode;
+    } cases[] = {
+        {"stage", 1, false, {"remove overlay", "close win", "open 30"}, Front::WFS_Fighting, Battle::BAM_Manual},
+        {"arena", 2, false, {"remove overlay", "close win", "open 30"}, Front::WFS_Fighting, Battle::BAM_FullAuto},
+        {"prologue", 1, true, {"remove overlay", "close win", "open 30", "release 42"}, Front::WFS_Waiting,
+         Battle::BAM_Manual},
+    };
+    PrologueHooks prologue;
+    SetDeck({{0, 30001}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_iPVEOrPVP = c.pve;
+        data().SetAutoMode(Battle::BAM_Manual);
+        if (c.prologue) Data::SetPlayerHooks(&prologue);
+        front().StopBattle();
+        shell.clear();
+        data().onEnterBattle();
+        EXPECT_EQ(shell, c.shellCalls);
+        EXPECT_EQ(front().GetState(), c.state);
+        EXPECT_EQ(data().GetAutoMode(), c.mode);
+        Data::SetPlayerHooks(nullptr);
+    }
+}
+
+TEST_F(FlowTest, PrologueHeroesAndTheirRelease) {
+    PrologueHooks prologue;
+    Data::SetPlayerHooks(&prologue);
+    SetDeck({{0, 30005}});
+    std::vector<Data::CHero*> heroes;
+    front().GetWarHero(heroes);
+    ASSERT_EQ(heroes.size(), 9u) << "the heroes the coming battle uses, not the deck";
+    EXPECT_EQ(heroes[0]->GetID(), 30001);
+    EXPECT_EQ(heroes[1]->GetID(), 30002);
+    EXPECT_EQ(heroes[2]->GetID(), 30004);
+    EXPECT_EQ(heroes[0]->GetLevel(), 100);
+    EXPECT_EQ(heroes[0]->GetSkillLvlByPos(0), 100);
+    StartStage(10101);
+    EXPECT_EQ(fighter(1).GetHeroData(), heroes[0]);
+    EXPECT_TRUE(fighter(9).IsValidHeroInWar());
+    EXPECT_FALSE(fighter(10).IsValidHeroInWar());
+    front().ReleaseHighWarHero();
+    for (int i = 1; i <= 11; ++i) EXPECT_FALSE(fighter(i).IsValidHeroInWar()) << "no slot keeps a freed hero";
+    Data::SetPlayerHooks(nullptr);
 }
 
 }  // namespace
