@@ -30,6 +30,7 @@
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/PlayerDataHandlers.h"
 #include "NetWork/Network.h"
 #include "Platform/PlatformBridge.h"
 #include "Platform/PlatformPaths.h"
@@ -117,6 +118,7 @@ void initializeRoutine() {
     Net::initializeNetwork();
     GameNet::initializeGameNetwork();
     GameNet::initializeGameMsgTypeHandle();
+    GameNet::registerPlayerDataLoginResets();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();
