@@ -9,7 +9,7 @@
 #include "Core/Logger.h"
 #include "Data/doc/ResetPurchaseData.h"
 #include "Engine/GameScene.h"
-#include "GameLogic/Net/PlayerDataMsgIds.h"
+#include "GameLogic/NetMsg/NetMsgId.h"
 #include "test_support/temp_dir.h"
 
 using namespace pdtest;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Data/doc/ResetPurchaseData.h"
-#include "GameLogic/Net/PlayerDataMsgIds.h"
+#include "GameLogic/NetMsg/NetMsgId.h"
 
 using namespace pdtest;
 using namespace Dunmarrow::GameNet;

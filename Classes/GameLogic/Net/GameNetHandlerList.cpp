@@ -2,7 +2,7 @@
 // A type's registration function stores its list in the type's id table at start-up.
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
-#include "GameLogic/Net/PlayerDataMsgIds.h"
+#include "GameLogic/NetMsg/NetMsgId.h"
 
 namespace Dunmarrow {
 namespace GameNet {
