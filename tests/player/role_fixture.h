@@ -99,6 +99,7 @@ class RecordingHooks : public IPlayerHooks {
 public:
     bool IsInGameWorld() const override { return inGame; }
     int PlayStartAnimationState() const override { return animationState; }
+    int CurrentPrayWindow() const override { return prayWindow; }
     void RefreshTopBar() override { ++topBar; }
     void ChangeSelfTili() override { ++tiliValue; }
     void UpdateSelfTiliTime(bool) override { ++tiliTime; }
@@ -110,6 +111,7 @@ public:
 
     bool inGame = true;
     int animationState = 2;
+    int prayWindow = -1;
     int topBar = 0, tiliValue = 0, tiliTime = 0, skillsPage = 0, releases = 0, groceryTime = 0;
     std::vector<int> pages, autoPlaced;
 };
