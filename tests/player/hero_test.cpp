@@ -14,8 +14,9 @@
 namespace roletest {
 namespace {
 
-// Hero lines of this file. Families: 1001..1002 (race 1), 2001, 3001 (deck +10 attack), 5001
-// (self passives in skill slots 1 and 2, race 3), 6001 (a self speed passive of 20 percent).
+// Hero lines of this file. Families: 1001..1002 (race 1), 2001, 3001 (deck +10 attack), 3101
+// (deck +10 attack, +2 a level), 5001 (self passives in skill slots 1 and 2, race 3), 6001 (a
+// self speed passive of 20 percent).
 struct HeroSpec {
     int id, quality, race, levelLimit;
     float hp, hpGrowth, attack, attackGrowth, defence, defenceGrowth, critRate, critDamage;
@@ -27,6 +28,7 @@ const HeroSpec kHeroLines[] = {
     {1002, 2, 1, 60, 300, 30, 60, 6, 12, 2, 0.1f, 0.5f, {0, 0, 0, 0}, 10},
     {2001, 1, 2, 60, 100, 10, 40, 4, 8, 1, 0.2f, 0.4f, {0, 0, 0, 0}, 8},
     {3001, 1, 2, 60, 100, 10, 40, 4, 8, 1, 0.2f, 0.4f, {501, 0, 0, 0}, 8},
+    {3101, 1, 2, 60, 100, 10, 40, 4, 8, 1, 0.2f, 0.4f, {502, 0, 0, 0}, 8},
     {5001, 1, 3, 80, 1000, 100, 200, 20, 50, 5, 0.1f, 0.5f, {0, 601, 602, 0}, 10},
     {6001, 1, 1, 60, 100, 10, 40, 4, 8, 1, 0.1f, 0.5f, {603, 0, 0, 0}, 10},
 };
@@ -54,6 +56,7 @@ void Passive(tablec::DatWriter& w, int id, int scope, int property, float base, 
 std::vector<uint8_t> Skills() {
     tablec::DatWriter w(33);
     Passive(w, 501, 9, 1, 10, 0);    // the deck: attack +10
+    Passive(w, 502, 9, 1, 10, 2);    // the deck: attack +10, +2 a level
     Passive(w, 601, 7, 1, 30, 3);    // itself: attack +30, +3 a level
     Passive(w, 602, 7, 0, 100, 10);  // itself: HP +100
     Passive(w, 603, 7, 5, 20, 0);    // itself: speed +20 percent (stored as type 11)
@@ -301,6 +304,40 @@ TEST_F(HeroTest, DeckWidePassivesFollowHeroesOnAndOffTheMainDeck) {
     EXPECT_FLOAT_EQ(b->GetDeckBonusReceived(1), 10.f);
     EXPECT_FLOAT_EQ(c->GetDeckBonusReceived(1), 10.f);
     EXPECT_FLOAT_EQ(a->GetDeckBonusReceived(1), 0.f);
+}
+
+TEST_F(HeroTest, SkillLevelUpsAddTheirGrowthToTheHeroOrToTheDeck) {
+    // A self passive: attack + 3 x (3 - 1) on top of 330 at evolution 4.
+    CHero* self = Own(Record(5001, 1, 4));
+    ASSERT_NE(self, nullptr);
+    self->SetSkillLvlForLvlUp(1, 3, false);
+    EXPECT_EQ(self->GetSkillLvlByPos(1), 3);
+    EXPECT_FLOAT_EQ(self->GetBattlePropValue(1), 336.f);
+    self->SetSkillLvlForLvlUp(2, 5, false);  // not active yet: only the level moves
+    EXPECT_EQ(self->GetSkillLvlByPos(2), 5);
+    EXPECT_FLOAT_EQ(self->GetBattlePropValue(0), 2000.f);
+
+    // A deck-wide passive at level 1 gives 10; levels 1 to 4 add 2 x 3 to itself and to the deck.
+    g_player.InitializeActorData(Role());
+    CHero* mate = PutHeroRecord(2001, 2, 0);
+    CHero* leader = PutHeroRecord(3101, 3, 1);
+    ASSERT_TRUE(mate && leader);
+    g_player.InitPassive_AddAll_SkillProVal();
+    EXPECT_FLOAT_EQ(mate->GetDeckBonusReceived(1), 10.f);
+    leader->SetSkillLvlForLvlUp(0, 4, false);
+    EXPECT_FLOAT_EQ(mate->GetDeckBonusReceived(1), 16.f);
+    EXPECT_FLOAT_EQ(leader->GetEffectSkillPropValForAllByType(1), 16.f);
+    EXPECT_FLOAT_EQ(leader->GetBattlePropValue(1), 56.f);
+
+    // Off the deck a level-up raises its own value only.
+    leader->SetPos(kNoPosition, true);
+    g_player.ChangeHeroPos(nullptr, 1);
+    EXPECT_FLOAT_EQ(mate->GetDeckBonusReceived(1), 0.f);
+    leader->SetSkillLvlForLvlUp(0, 5, false);
+    EXPECT_FLOAT_EQ(mate->GetDeckBonusReceived(1), 0.f);
+    leader->SetPos(1, true);
+    g_player.ChangeHeroPos(leader, 1);
+    EXPECT_FLOAT_EQ(mate->GetDeckBonusReceived(1), 18.f);
 }
 
 TEST_F(HeroTest, SpeedPercentsDivideTheBaseSpeed) {
