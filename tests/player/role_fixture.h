@@ -129,6 +129,9 @@ protected:
         previous = GGameDataMgr;
         GGameDataMgr = tables.get();
         g_player.ReloadAllData();
+        // The bag keeps freed slots across reloads; each case starts with the bag of a new
+        // process, so slot numbers do not depend on the cases run before it.
+        g_player.GetBag().InitData();
         SetPlayerHooks(&hooks);
         SetPlayerRequestSink([this](uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
             requests.push_back({type, id, payload});
