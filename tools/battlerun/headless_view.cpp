@@ -384,6 +384,8 @@ void HeadlessView::initializeHeroImage(int fighter, int picId, int /*race*/) {
     n = Node();
     n.live = true;
     n.picture = picId;
+    // A captain slot of heroes shows the captain's figure, whose actions time the rage action.
+    if (fighter == 1 || (fighter == -1 && IsPvP())) n.picture = data().getCaptainHeroPicId(fighter);
     if (fighter < 0 && IsPvE() && GGameDataMgr) {
         // The boss slot of the wave the screen shows.
         const SMissionBaseData* mission = GGameDataMgr->m_MissionBaseData.GetMissionBaseByID(
