@@ -58,9 +58,12 @@ void CHeroInWar::TickBuff() {
         else --m_asNegCount[b->iType];
         (this->*m_ClearBuff[b->iType])(*b);
         b->DecReference();
+        // The count of the buff's own sign decides: a negative buff of the types whose negative
+        // count starts at -1 comes back to -1, not 0, and hides nothing.
         if (buff::ShowSetting(b->iType) != 0) {
-            if (m_asPosCount[b->iType] == 0) Event::generateBuffIconUIEvent(m_iIndex, b->iType, 1, 0, 1);
-            if (m_asNegCount[b->iType] == 0) Event::generateBuffIconUIEvent(m_iIndex, b->iType, 0, 0, 1);
+            const bool positive = b->fValue > 0.f;
+            const int16_t left = positive ? m_asPosCount[b->iType] : m_asNegCount[b->iType];
+            if (left == 0) Event::generateBuffIconUIEvent(m_iIndex, b->iType, positive ? 1 : 0, 0, 1);
         }
     }
 }

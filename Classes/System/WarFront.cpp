@@ -625,7 +625,9 @@ void CWarFront::HandleKillBossGoToDead(int boss) {
     m_iState = WFS_EnemyWiped;
     m_iResult = 1;
     m_fOverTimer = 0;
-    Event::generaterMonsterDeadEvent(boss, 0);
+    const Hero::CHeroInWar* h = GetHero(boss);
+    const SMonsterBaseData* row = h ? h->GetMonsterData() : nullptr;
+    Event::generaterMonsterDeadEvent(boss, row ? row->GetDeathSoundId() : 0);
 }
 
 int CWarFront::GetWarStartNum() const {

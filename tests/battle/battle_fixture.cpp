@@ -8,7 +8,8 @@
 namespace battletest {
 
 std::vector<HeroSpec> DefaultHeroes() {
-    std::vector<HeroSpec> h(9);
+    std::vector<HeroSpec> h(10);
+    h[9].id = 30010;
     h[0].id = 30001;
     h[1].id = 30002;
     h[1].damageRate = 1.0f;
@@ -33,7 +34,7 @@ std::vector<HeroSpec> DefaultHeroes() {
 }
 
 std::vector<MonsterSpec> DefaultMonsters() {
-    std::vector<MonsterSpec> m(9);
+    std::vector<MonsterSpec> m(10);
     for (size_t i = 0; i < m.size(); ++i) m[i].id = 50001 + static_cast<int>(i);
     m[1].race = 1;
     m[2].race = 3;
@@ -47,6 +48,7 @@ std::vector<MonsterSpec> DefaultMonsters() {
     m[7].critDamage = 0.5f;
     m[8].race = 3;
     m[8].skills[1] = 1103;
+    m[9].skills[0] = 1105;  // a charged common attack
     return m;
 }
 
@@ -77,8 +79,15 @@ std::vector<SkillSpec> DefaultSkills() {
     backRow.buffType = 1;
     backRow.buffTarget = 5;
     backRow.buffBase = 10;
+    backRow.buffGrowth = 2;
     backRow.buffDurationMs = 3000;
+    backRow.buffDurationGrowthMs = 500;
     s.push_back(backRow);
+    SkillSpec charged;
+    charged.id = 1105;
+    charged.castType = 2;
+    charged.chargeMs = 2000;
+    s.push_back(charged);
     SkillSpec heal;
     heal.id = 1301;
     heal.kind = 2;
@@ -103,6 +112,24 @@ std::vector<SkillSpec> DefaultSkills() {
     passive.passiveBase = -25;
     s.push_back(passive);
     return s;
+}
+
+void TestScreen::playAttackEffect(const Event::strAttackEffectEvent& e) {
+    int castType = 0;
+    if (SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(e.iEffectId)) castType = row->iCastType;
+    Battle::CBattleLayerData::SharedBattleBaseData()->pushInEventList(std::make_unique<Battle::strAttackEffectUIEvent>(
+        e.iAttacker, e.sTargets, e.iAttackKind, e.iEffectId, castType, e.fSpeed, 0.f));
+}
+
+void TestScreen::Tap(const Event::strTapEffectUIEvent& e) {
+    Battle::CBattleLayerData::SharedBattleBaseData()->pushInEventList(
+        std::make_unique<Battle::strAttackEffectUIEvent>(e.iCaptain, e.iTarget, 0.f));
+}
+
+void TestScreen::playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& e) {
+    const Event::strTargetLists& t = e.sTargets;
+    Event::generaterEffectCallBackEvent(e.iAttacker, t.aiTargets, t.iTargetNum, t.aiBuffTargets, t.iBuffTargetNum,
+                                        e.iAttackKind, 0);
 }
 
 std::vector<std::string> EventLog::of(int type) const {
@@ -181,7 +208,14 @@ void BattleTest::LoadTables() {
     WriteMission(s, 10101, {6001, 6002});
     WriteMission(s, 10102, {6003});
     WriteMission(s, 10103, {6003, 6001});
+    WriteMission(s, 10201, {6001});
     ASSERT_TRUE(Load(t.m_MissionBaseData, s, "missions"));
+
+    // Chapters 101 (10101..10103, elite 19101) and 102 (10201, elite 19201), big chapter 1.
+    tablec::DatWriter c(15);
+    c.ints({101, 1}).str("chapter").ints({0, 0, 0}).ints({10101, 10102, 10103, 0, 0, 0, 0, 0, 0}).i32(19101).endRow();
+    c.ints({102, 1}).str("chapter").ints({0, 0, 0}).ints({10201, 0, 0, 0, 0, 0, 0, 0, 0}).i32(19201).endRow();
+    ASSERT_TRUE(Load(t.m_ChapterBaseData, c, "chapters"));
 
     // Level 1 names a captain shield of 300, level 2 none (1000 by default).
     tablec::DatWriter l(21);
@@ -227,7 +261,9 @@ void BattleTest::SetUp() {
     hooks.showSystemTips = [this](const char* text) { shell.push_back(std::string("tip ") + text); };
     hooks.netDelayShown = [this] { return netDelayShown; };
     hooks.connected = [this] { return connected; };
+    hooks.playEffect = [this](int id) { sounds.push_back(id); };
     Battle::SetBattleShellHooks(hooks);
+    Battle::SetBattleScreen(&screen);
     GameNet::setNetDelayHook([this](bool) { shell.push_back("overlay"); });
     Battle::BattleSeams().addWinLayer = [this] { shell.push_back("win screen"); };
     Battle::BattleSeams().addFaileLayer = [this] { shell.push_back("fail screen"); };
@@ -246,6 +282,7 @@ void BattleTest::TearDown() {
     GameNet::setNetRequestSink(nullptr);
     GameNet::setNetDelayHook(nullptr);
     Battle::SetBattleShellHooks({});
+    Battle::SetBattleScreen(nullptr);
     Battle::BattleSeams() = {};
     CSkillEffectData::SetTimeMeasurer(nullptr);
     for (unsigned short p = 0; p < 18; ++p) Data::g_player.ChangeHeroPos(nullptr, p);

@@ -68,6 +68,27 @@ std::vector<HeroSpec> DefaultHeroes();
 std::vector<MonsterSpec> DefaultMonsters();
 std::vector<SkillSpec> DefaultSkills();
 
+// The screen's part of an attack, at once: an attack effect runs with no cast delay and hits at
+// once, a tap's ball arrives at once, the captain's rage action ends at once. Records the rest.
+class TestScreen : public Battle::IBattleScreen {
+public:
+    void playAttackEffect(const Event::strAttackEffectEvent& e) override;
+    void playSpellcastEffect(Battle::strAttackEffectUIEvent& e) override { e.fHitDelay = 0; }
+    void Tap(const Event::strTapEffectUIEvent& e) override;
+    void playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& e) override;
+    void setHeroHpbar(int fighter, int percent) override { calls.push_back("hp " + std::to_string(fighter) + " " + std::to_string(percent)); }
+    void HandleShadeVisable(int fighter, bool show) override {
+        calls.push_back("shade " + std::to_string(fighter) + (show ? " on" : " off"));
+    }
+    void AddBattleNercomeTalk() override { calls.push_back("guide talk"); }
+    // The wave's end: the next wave comes when the last monster's death has played.
+    void monsterDead(const Event::strMonsterDeadEvent&) override {
+        if (nextWaveWhenCleared && !Front::g_WarFront.IsSideAlive(-1)) Event::generaterMonsterDeadEffectCallBackEvent();
+    }
+    std::vector<std::string> calls;
+    bool nextWaveWhenCleared = false;
+};
+
 // What the queue handed to its handlers, in drain order, as the trace prints it.
 class EventLog {
 public:
@@ -122,6 +143,8 @@ public:
     float effectTotalTime = 0.9f;
 
     EventLog events;
+    TestScreen screen;
+    std::vector<int> sounds;
     std::vector<Request> requests;
     std::vector<std::string> shell;  // what the battle asked of the shell and the seams
     bool netDelayShown = false;
