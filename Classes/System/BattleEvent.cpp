@@ -23,11 +23,22 @@ struct SQueued {
     void (*destroy)(Event::strBaseEvent*);
 };
 
+void FreeQueued(SQueued& item) {
+    // A buff record owns its buff until the handler has run.
+    if (item.record->iType == BET_Buff) delete static_cast<Event::strBuffEvent*>(item.record)->pBuff;
+    item.destroy(item.record);
+}
+
+// Process-wide; what is still queued when the process ends is freed with it.
 struct SQueue {
     std::deque<SQueued> lists[2];
     int filling = 0;
     BattleEventHandler handlers[BET_Count + 1] = {};
     std::function<void(const Event::strBaseEvent&)> observer;
+    ~SQueue() {
+        for (auto& list : lists)
+            for (SQueued& item : list) FreeQueued(item);
+    }
 };
 
 SQueue& Queue() {
@@ -99,11 +110,7 @@ int battleEventCount() {
 void clearBattleEventList() {
     SQueue& q = Queue();
     for (auto& list : q.lists) {
-        for (SQueued& item : list) {
-            // A buff record owns its buff until the handler has run.
-            if (item.record->iType == BET_Buff) delete static_cast<Event::strBuffEvent*>(item.record)->pBuff;
-            item.destroy(item.record);
-        }
+        for (SQueued& item : list) FreeQueued(item);
         list.clear();
     }
 }

@@ -8,9 +8,16 @@ namespace Dunmarrow {
 namespace buff {
 namespace {
 int32_t g_iSerial = 0;
+// Owns the buffs; those still listed when the process ends go with it.
+struct SBuffList {
+    std::deque<strBuff*> buffs;
+    ~SBuffList() {
+        for (strBuff* b : buffs) delete b;
+    }
+};
 std::deque<strBuff*>& List() {
-    static std::deque<strBuff*> list;
-    return list;
+    static SBuffList list;
+    return list.buffs;
 }
 }  // namespace
 

@@ -67,26 +67,26 @@ int TapMultiplier(int grade) {
 
 CHeroInWar::CHeroInWar() {
     for (int t = 0; t < buff::Count; ++t) {
-        m_ApplyBuff[t] = &CHeroInWar::Handle_Buff_Sum;
-        m_ClearBuff[t] = &CHeroInWar::Clear_Buff_Sum;
+        m_ApplyBuff[t] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_Sum(b); };
+        m_ClearBuff[t] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_Sum(b); };
     }
-    m_ApplyBuff[buff::None] = &CHeroInWar::Handle_Buff_None;
-    m_ClearBuff[buff::None] = &CHeroInWar::Handle_Buff_None;
-    m_ApplyBuff[buff::AttackSpeedVary] = &CHeroInWar::Handle_Buff_AttackSpeedVary;
-    m_ClearBuff[buff::AttackSpeedVary] = &CHeroInWar::Clear_Buff_AttackSpeedVary;
-    m_ApplyBuff[buff::RestoreHP] = &CHeroInWar::Handle_Buff_RestoreHP;
-    m_ClearBuff[buff::RestoreHP] = &CHeroInWar::Clear_Buff_RestoreHP;
-    m_ApplyBuff[buff::RageVary] = &CHeroInWar::Handle_Buff_RageVary;
-    m_ClearBuff[buff::RageVary] = &CHeroInWar::Handle_Buff_None;
-    m_ApplyBuff[buff::CallGhost] = &CHeroInWar::Handle_Buff_CallGhost;
-    m_ClearBuff[buff::CallGhost] = &CHeroInWar::Clear_Buff_CallGhost;
-    m_ApplyBuff[buff::HurtHP] = &CHeroInWar::Handle_Buff_HurtHP;
-    m_ClearBuff[buff::HurtHP] = &CHeroInWar::Clear_Buff_HurtHP;
-    m_ApplyBuff[buff::DizzyPower] = &CHeroInWar::Handle_Buff_Count;
-    m_ClearBuff[buff::DizzyPower] = &CHeroInWar::Clear_Buff_Count;
-    m_ApplyBuff[buff::SilentPower] = &CHeroInWar::Handle_Buff_SilentPower;
-    m_ClearBuff[buff::SilentPower] = &CHeroInWar::Clear_Buff_SilentPower;
-    m_ClearBuff[buff::BloodFury] = &CHeroInWar::Clear_Buff_BloodFury;
+    m_ApplyBuff[buff::None] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_None(b); };
+    m_ClearBuff[buff::None] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_None(b); };
+    m_ApplyBuff[buff::AttackSpeedVary] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_AttackSpeedVary(b); };
+    m_ClearBuff[buff::AttackSpeedVary] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_AttackSpeedVary(b); };
+    m_ApplyBuff[buff::RestoreHP] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_RestoreHP(b); };
+    m_ClearBuff[buff::RestoreHP] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_RestoreHP(b); };
+    m_ApplyBuff[buff::RageVary] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_RageVary(b); };
+    m_ClearBuff[buff::RageVary] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_None(b); };
+    m_ApplyBuff[buff::CallGhost] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_CallGhost(b); };
+    m_ClearBuff[buff::CallGhost] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_CallGhost(b); };
+    m_ApplyBuff[buff::HurtHP] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_HurtHP(b); };
+    m_ClearBuff[buff::HurtHP] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_HurtHP(b); };
+    m_ApplyBuff[buff::DizzyPower] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_Count(b); };
+    m_ClearBuff[buff::DizzyPower] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_Count(b); };
+    m_ApplyBuff[buff::SilentPower] = [](CHeroInWar& h, const buff::strBuff& b) { h.Handle_Buff_SilentPower(b); };
+    m_ClearBuff[buff::SilentPower] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_SilentPower(b); };
+    m_ClearBuff[buff::BloodFury] = [](CHeroInWar& h, const buff::strBuff& b) { h.Clear_Buff_BloodFury(b); };
     clearBuff();
 }
 

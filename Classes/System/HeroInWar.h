@@ -158,7 +158,8 @@ public:
     void SetRage(int rage) { m_iRage = rage; }
 
 private:
-    using BuffOp = void (CHeroInWar::*)(const buff::strBuff&);
+    // Plain function pointers: a table of member pointers trips the sanitizer build's warnings.
+    using BuffOp = void (*)(CHeroInWar&, const buff::strBuff&);
 
     void initializeCommon();
     void initializeHeroSkills();

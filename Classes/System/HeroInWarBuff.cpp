@@ -39,7 +39,7 @@ void CHeroInWar::HandleBuff(buff::strBuff* b) {
         return;
     }
     showBuff(*b);
-    (this->*m_ApplyBuff[b->iType])(*b);
+    m_ApplyBuff[b->iType](*this, *b);
     if (b->iType == buff::None || b->iType == buff::RageVary) return;
     b->IncReference();
     buff::pushInBuffList(b);
@@ -56,7 +56,7 @@ void CHeroInWar::TickBuff() {
         m_Buffs.erase(m_Buffs.begin() + static_cast<long>(i));
         if (b->fValue > 0.f) --m_asPosCount[b->iType];
         else --m_asNegCount[b->iType];
-        (this->*m_ClearBuff[b->iType])(*b);
+        m_ClearBuff[b->iType](*this, *b);
         b->DecReference();
         // The count of the buff's own sign decides: a negative buff of the types whose negative
         // count starts at -1 comes back to -1, not 0, and hides nothing.

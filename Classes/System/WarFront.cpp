@@ -60,18 +60,18 @@ public:
 }  // namespace
 
 CWarFront::CWarFront() {
-    m_Getters[STT_None] = &CWarFront::GetTarget_None;
-    m_Getters[STT_EnemyCaptain] = &CWarFront::GetTarget_EnemyCaptain;
-    m_Getters[STT_EnemyAll] = &CWarFront::GetTarget_EnemyAll;
-    m_Getters[STT_EnemyFrontRowOne] = &CWarFront::GetTarget_EnemyFrontRowOne;
-    m_Getters[STT_EnemyFrontRow] = &CWarFront::GetTarget_EnemyFrontRow;
-    m_Getters[STT_EnemyBackRowOne] = &CWarFront::GetTarget_EnemyBackRowOne;
-    m_Getters[STT_EnemyBackRow] = &CWarFront::GetTarget_EnemyBackRow;
-    m_Getters[STT_MySelf] = &CWarFront::GetTarget_MySelf;
-    m_Getters[STT_SelfCaptain] = &CWarFront::GetTarget_SelfCaptain;
-    m_Getters[STT_SelfAll] = &CWarFront::GetTarget_SelfAll;
-    m_Getters[STT_SelfFrontRow] = &CWarFront::GetTarget_SelfFrontRow;
-    m_Getters[STT_SelfBackRow] = &CWarFront::GetTarget_SelfBackRow;
+    m_Getters[STT_None] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_None(a, o); };
+    m_Getters[STT_EnemyCaptain] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_EnemyCaptain(a, o); };
+    m_Getters[STT_EnemyAll] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_EnemyAll(a, o); };
+    m_Getters[STT_EnemyFrontRowOne] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_EnemyFrontRowOne(a, o); };
+    m_Getters[STT_EnemyFrontRow] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_EnemyFrontRow(a, o); };
+    m_Getters[STT_EnemyBackRowOne] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_EnemyBackRowOne(a, o); };
+    m_Getters[STT_EnemyBackRow] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_EnemyBackRow(a, o); };
+    m_Getters[STT_MySelf] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_MySelf(a, o); };
+    m_Getters[STT_SelfCaptain] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_SelfCaptain(a, o); };
+    m_Getters[STT_SelfAll] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_SelfAll(a, o); };
+    m_Getters[STT_SelfFrontRow] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_SelfFrontRow(a, o); };
+    m_Getters[STT_SelfBackRow] = [](CWarFront& f, int a, strTargetMsg& o) { f.GetTarget_SelfBackRow(a, o); };
     for (int i = 1; i <= kSideSlots; ++i) {
         const float delay = 2.f + 0.5f * static_cast<float>(i - 1);
         m_OwnHeroes[i - 1].SetHeroIndex(i);
@@ -391,7 +391,7 @@ void CWarFront::GetTargetByType(int type, int fighter, strTargetMsg& out) {
     out.iActor = fighter;
     out.iNum = 0;
     if (type < 0 || type >= STT_Count) return;
-    (this->*m_Getters[type])(fighter, out);
+    m_Getters[type](*this, fighter, out);
 }
 
 void CWarFront::SeekAttackTarget(int kind, int fighter) {

@@ -127,7 +127,7 @@ public:
     bool IsWaveLast() const;
 
 private:
-    using TargetGetter = void (CWarFront::*)(int fighter, strTargetMsg& out);
+    using TargetGetter = void (*)(CWarFront&, int fighter, strTargetMsg& out);
 
     void GetTarget_None(int fighter, strTargetMsg& out);
     void GetTarget_EnemyCaptain(int fighter, strTargetMsg& out);
