@@ -9,7 +9,8 @@ namespace Dunmarrow {
 namespace GameNet {
 
 #pragma pack(push, 1)
-// One dropped thing as the award messages carry it: 7 bytes, packed, little-endian.
+// One dropped thing as the award messages carry it: 7 bytes, packed, little-endian. Its members
+// are unaligned: read them by value, never bind a reference or a pointer to one.
 struct SBoxDropItemInfo {
     uint8_t cType = 0;   // EDropItemType: 1 hero, 2 item, 3 equipment, 7 and 8 debris, ...
     uint16_t wID = 0;    // base id of the dropped thing

@@ -91,6 +91,36 @@ TEST_F(Runner, TraceOfAWonStage) {
     EXPECT_EQ(Items(p.trace, "S 5").size(), 1u);
 }
 
+TEST_F(Runner, EachBattleKindSendsItsResult) {
+    struct Case { int kind, activity, bossHp; const char* result; };
+    // Mission 10305 is 0x2841; activity 150 is 0x96.
+    const Case cases[] = {
+        {1, 0, 0, "Q 6 2 41280000"},
+        {2, 150, 0, "Q 6 5 41280000960001"},
+        {4, 0, 50000, "Q 6 13 "},
+        {7, 0, 0, "Q 6 27 01"},
+    };
+    for (const Case& c : cases) {
+        RunOptions o = StageOptions(10305);
+        o.kind = c.kind;
+        o.activity = c.activity;
+        o.bossHp = c.bossHp;
+        const Played p = Play(o);
+        ASSERT_EQ(p.result.exitCode, kExitEnded) << c.kind << ": " << p.result.error;
+        EXPECT_EQ(p.result.result, 1) << c.kind;
+        bool found = false;
+        for (const std::string& q : Items(p.trace, "Q")) found = found || q.rfind(c.result, 0) == 0;
+        EXPECT_TRUE(found) << c.kind << " sends " << c.result;
+        // The pick-up report goes first for stages, activities and festivals, never for the world boss.
+        EXPECT_EQ(Items(p.trace, "Q 6 23").size(), c.kind == 4 ? 0u : 1u) << c.kind;
+    }
+    // In a gold activity every number shown on an enemy drops half of it as gold.
+    RunOptions gold = StageOptions(10305);
+    gold.kind = 2;
+    gold.activity = 150;
+    EXPECT_FALSE(Items(Play(gold).trace, "E34").empty());
+}
+
 TEST_F(Runner, ABattleRepeatsBitForBit) {
     RunOptions o = StageOptions(20305);
     o.mode = 3;

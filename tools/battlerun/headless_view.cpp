@@ -202,7 +202,7 @@ void HeadlessView::autoPressIcons() {
         auto icon = std::find_if(m_Icons.begin(), m_Icons.end(), [&](const Icon& i) { return i.fighter == fighter; });
         if (icon == m_Icons.end() || !icon->enabled) continue;
         icon->enabled = false;
-        pressIcon(fighter);
+        press(fighter);
     }
 }
 
@@ -217,8 +217,13 @@ void HeadlessView::touchTap() {
 }
 
 bool HeadlessView::pressIcon(int fighter) {
+    // A disabled icon takes no touch.
     auto icon = std::find_if(m_Icons.begin(), m_Icons.end(), [&](const Icon& i) { return i.fighter == fighter; });
-    if (icon == m_Icons.end()) return false;
+    if (icon == m_Icons.end() || !icon->enabled) return false;
+    return press(fighter);
+}
+
+bool HeadlessView::press(int fighter) {
     if (g_GuideId <= kGuideIconPress && prologue()) return false;
     Event::generaterQTEEvent(fighter, false);
     return true;
@@ -379,6 +384,8 @@ void HeadlessView::initializeHeroImage(int fighter, int picId, int /*race*/) {
     n = Node();
     n.live = true;
     n.picture = picId;
+    // A captain slot of heroes shows the captain's figure, whose actions time the rage action.
+    if (fighter == 1 || (fighter == -1 && IsPvP())) n.picture = data().getCaptainHeroPicId(fighter);
     if (fighter < 0 && IsPvE() && GGameDataMgr) {
         // The boss slot of the wave the screen shows.
         const SMissionBaseData* mission = GGameDataMgr->m_MissionBaseData.GetMissionBaseByID(

@@ -103,6 +103,7 @@ private:
     Mark* findMark(int fighter);
     void qteGoldDrop(int grade);
     void autoPressIcons();
+    bool press(int fighter);  // the icon's touch handler
 
     Node m_Own[12];
     Node m_Enemy[12];
