@@ -62,10 +62,9 @@ Load loadKey(const std::string& path, std::array<uint8_t, DeviceKeyStore::kKeySi
     eng::RegularFile file;
     const eng::FileStatus opened = file.open(path, O_NOFOLLOW);
     if (opened == eng::FileStatus::Missing) return Load::Missing;
+    if (opened != eng::FileStatus::Ok) return Load::Refused;  // the open wrote why
     const char* why = nullptr;
-    if (opened == eng::FileStatus::NotRegular) why = "is not a regular file";
-    else if (opened != eng::FileStatus::Ok) why = "cannot be opened";
-    else if (file.owner() != ::geteuid()) why = "belongs to another user";
+    if (file.owner() != ::geteuid()) why = "belongs to another user";
     else if ((file.mode() & 077) != 0) why = "is open to group or others";
     else if (file.size() != DeviceKeyStore::kKeySize) why = "has the wrong size";
     else if (file.readAt(0, key.data(), key.size()) != static_cast<long long>(key.size())) why = "cannot be read";
