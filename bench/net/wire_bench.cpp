@@ -1,6 +1,8 @@
-// The wire layer's cost: a full frame each way, the client's work for one small message, and
-// a loopback round trip through the test server up to the dispatched reply.
+// The wire layer's cost: the checksum beside zlib's crc32, a full frame each way, the client's
+// work for one small message, and a loopback round trip through the test server up to the
+// dispatched reply.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstring>
@@ -22,6 +24,29 @@ using namespace Dunmarrow::Net;
 namespace {
 
 const char kXorKey[17] = "0123456789abcdef";
+
+std::vector<uint8_t> checksumInput(size_t n) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 131 + 7);
+    return v;
+}
+
+// The frame checksum and zlib's crc32 over the same buffer (4 KiB and 64 KiB): the ratio of
+// the two is the figure that counts, the machine's speed cancels out.
+void BM_Checksum(benchmark::State& state) {
+    initCRC32Table();
+    const std::vector<uint8_t> data = checksumInput(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(GenerateCRC32(data.data(), data.size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Checksum)->Arg(4096)->Arg(65536);
+
+void BM_ZlibCrc32(benchmark::State& state) {
+    const std::vector<uint8_t> data = checksumInput(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(crc32(0L, data.data(), static_cast<uInt>(data.size())));
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ZlibCrc32)->Arg(4096)->Arg(65536);
 
 // Format (checksum + cipher) a 4,095-byte request frame.
 void BM_FormatSend4095(benchmark::State& state) {
