@@ -160,8 +160,38 @@ void NetTcpUnit::Mainloop() {
     while (m_running.load(std::memory_order_acquire)) {
         Dispatch();
         if (!m_running.load(std::memory_order_acquire)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(NT_StepSleepMs));
+        // Requests waiting to go out and new commands are served at once; an idle thread keeps
+        // its 15 ms pause, which a request or a command given meanwhile cuts short.
+        if (HasWorkNow()) continue;
+        Pause(NT_StepSleepMs);
     }
+}
+
+bool NetTcpUnit::HasWorkNow() {
+    switch (m_state.load(std::memory_order_acquire)) {
+        case NS_Start:
+        case NS_Reset:
+            return true;
+        case NS_Connected:
+        case NS_Check:
+            // Only while the socket is open: a closed one would never drain the queue.
+            return m_socket.Valid() && SendQueueLength() > 0;
+        default:
+            return false;
+    }
+}
+
+void NetTcpUnit::Pause(int milliseconds) {
+    if (m_wakeFd < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    pollfd wake{m_wakeFd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&wake, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    if (ready > 0) DrainWake();
 }
 
 void NetTcpUnit::Dispatch() {

@@ -108,6 +108,10 @@ private:
     bool MoveState(uint16_t from, uint16_t to);
     void Wake();
     void DrainWake();
+    // True when the next step has something to do at once (a command, a request to write).
+    bool HasWorkNow();
+    // The pause between steps; a wake-up ends it early.
+    void Pause(int milliseconds);
     // Waits for the socket or a wake-up; true when the socket is readable.
     bool WaitReadable(int milliseconds, bool* woken);
     // Parses whole frames from buffer[0..n); keeps the rest pending. False when the receive

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -123,7 +124,8 @@ int g_replies = 0;
 void countReply(_SNetPacket*) { ++g_replies; }
 
 // A request sent through the network front to its reply dispatched to its handler by the
-// frame's TickNetwork, over loopback with the real network thread and its 15 ms sleep.
+// frame's TickNetwork, over loopback with the real network thread. The time is the mean; the
+// median and the slowest round trip are counters.
 void BM_LoopbackRoundTrip(benchmark::State& state) {
     initCRC32Table();
     setKeyBlockKey("B3NCHK3");
@@ -152,6 +154,7 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!manager.IsConnect() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const int before = g_replies;
@@ -170,7 +173,14 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
             state.SkipWithError("no reply");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+        state.counters["max_ms"] = times.back() * 1e3;
     }
     unit.Stop();
     net.join();

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -428,6 +429,34 @@ TEST_F(TransportTest, CommandsAreNotLostToTheNetworkThread) {
     }
     unit_->Start();
     ASSERT_TRUE(connected());
+}
+
+// Requests go out without waiting for the pause between steps, but a thread with nothing it
+// can do still pauses: packets kept in the queue of a reset unit (no socket to write them to)
+// must not make the loop spin. The thread's own CPU time tells the two apart.
+TEST_F(TransportTest, IdleThreadPausesEvenWithRequestsKept) {
+    startServer();
+    unit_ = std::make_unique<NetTcpUnit>();
+    unit_->InitializeIpAdderss("127.0.0.1", server_->port());
+    unit_->SetNetCallbackErrorFunc([this](int, const char*) { unit_->ResetNet(); });
+    std::atomic<double> cpuSeconds{0};
+    thread_ = std::thread([&] {
+        unit_->Mainloop();
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        cpuSeconds = ts.tv_sec + ts.tv_nsec / 1e9;
+    });
+    unit_->Start();
+    ASSERT_TRUE(connected());
+    unit_->ResetNet();
+    ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+    for (int i = 0; i < 5; ++i) send(9, 1, bytes(8, i));
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    stopThread();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(unit_->SendQueueLength(), 5u) << "kept for the next connection";
+    EXPECT_LT(cpuSeconds.load(), wall / 4) << "the idle loop spins";
 }
 
 // One step writes at most 20 frames; the rest wait for the next step.
