@@ -140,6 +140,16 @@ long BSDSocket::Recv(void* buffer, size_t size, int flags) {
     return n;
 }
 
+bool BSDSocket::RecvUrgent() {
+    if (!Valid()) return false;
+    unsigned char byte;
+    long n;
+    do {
+        n = ::recv(m_socket, &byte, 1, MSG_OOB | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    return n == 1;
+}
+
 long BSDSocket::Send(const void* buffer, size_t length, int flags) {
     const char* p = static_cast<const char*>(buffer);
     size_t sent = 0;

@@ -1,6 +1,7 @@
 #include "NetWork/NetTcp.h"
 
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -232,6 +233,7 @@ void NetTcpUnit::Dispatch() {
 
 void NetTcpUnit::InitializeNet(bool full) {
     m_keyRead.store(0, std::memory_order_release);
+    m_urgentBytes = 0;
     m_socket.Close();
     m_pendingLen = 0;
     m_recvStalled = false;
@@ -262,18 +264,37 @@ void NetTcpUnit::Connect() {
 bool NetTcpUnit::WaitReadable(int milliseconds, bool* woken) {
     *woken = false;
     if (!m_socket.Valid()) return false;
-    pollfd fds[2] = {{m_socket.Handle(), POLLIN | POLLPRI, 0}, {m_wakeFd, POLLIN, 0}};
-    const int count = m_wakeFd >= 0 ? 2 : 1;
-    int ready;
-    do {
-        ready = ::poll(fds, count, milliseconds);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return false;
-    if (count == 2 && (fds[1].revents & POLLIN)) {
-        DrainWake();
-        *woken = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    int wait = milliseconds;
+    for (;;) {
+        pollfd fds[2] = {{m_socket.Handle(), POLLIN | POLLPRI, 0}, {m_wakeFd, POLLIN, 0}};
+        const int count = m_wakeFd >= 0 ? 2 : 1;
+        int ready;
+        do {
+            ready = ::poll(fds, count, wait);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0) return false;
+        if (count == 2 && (fds[1].revents & POLLIN)) {
+            DrainWake();
+            *woken = true;
+        }
+        // Urgent data is no part of the protocol: it is taken off the socket and ignored, so a
+        // socket that is readable only for it never leads to a read that waits for the stream.
+        if (fds[0].revents & POLLPRI) DiscardUrgent();
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) return true;
+        if (*woken) return false;
+        wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now()).count());
+        if (wait <= 0) return false;
     }
-    return (fds[0].revents & (POLLIN | POLLPRI | POLLHUP | POLLERR)) != 0;
+}
+
+void NetTcpUnit::DiscardUrgent() {
+    int taken = 0;
+    while (taken < 64 && m_socket.RecvUrgent()) ++taken;
+    if (taken > 0 && m_urgentBytes == 0)
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "urgent data from the server ignored");
+    m_urgentBytes += taken;
 }
 
 bool NetTcpUnit::ReadKey() {
@@ -292,7 +313,7 @@ bool NetTcpUnit::ReadKey() {
             if (woken) continue;
             break;
         }
-        long n = m_socket.Recv(block + got, static_cast<size_t>(NP_KeyBlockLen - got), 0);
+        long n = m_socket.Recv(block + got, static_cast<size_t>(NP_KeyBlockLen - got), MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         if (n <= 0) throw NetException(kNetErrReadKey, NEC_ReadKey);
         got += static_cast<int>(n);
@@ -397,15 +418,16 @@ void NetTcpUnit::ReadSocket() {
 
     const int pending = m_pendingLen;
     if (pending > 0) std::memcpy(m_recvBuffer.get(), m_pendingBuffer.get(), static_cast<size_t>(pending));
-    const long got = m_socket.Recv(m_recvBuffer.get() + pending, static_cast<size_t>(NT_BufferSize - pending), 0);
+    const long got =
+        m_socket.Recv(m_recvBuffer.get() + pending, static_cast<size_t>(NT_BufferSize - pending), MSG_DONTWAIT);
     if (got == 0) {
         m_lastSocketError = BSDSocket::GetError();
         throw NetException(kNetErrPeerClosed, NEC_PeerClosed);
     }
     if (got < 0) {
         const int err = BSDSocket::GetError();
-        // Readable but nothing to take (urgent data, a spurious wake-up, the receive
-        // time-out): no data this step, as for the key block.
+        // Readable but nothing to take (a spurious wake-up): no data this step, as for the key
+        // block.
         if (err == EAGAIN || err == EWOULDBLOCK) return;
         m_lastSocketError = err;
         eng::Console::writef("NetTcpUnit::ReadSocket failed[%d]!", err);

@@ -112,8 +112,10 @@ private:
     bool HasWorkNow();
     // The pause between steps; a wake-up ends it early.
     void Pause(int milliseconds);
-    // Waits for the socket or a wake-up; true when the socket is readable.
+    // Waits for the socket or a wake-up; true when the stream is readable (urgent data alone
+    // does not count: it is discarded and the wait goes on).
     bool WaitReadable(int milliseconds, bool* woken);
+    void DiscardUrgent();
     // Parses whole frames from buffer[0..n); keeps the rest pending. False when the receive
     // pool ran out of room and frames were kept back.
     bool ParseBuffered(uint8_t* buffer, int n);
@@ -138,7 +140,8 @@ private:
     std::unique_ptr<uint8_t[]> m_sendBuffer;
     std::unique_ptr<uint8_t[]> m_pendingBuffer;
     int m_pendingLen = 0;
-    bool m_recvStalled = false;  // frames wait in the pending buffer for room in the receive pool
+    bool m_recvStalled = false;
+    int m_urgentBytes = 0;  // urgent bytes ignored on this connection (logged on the first)  // frames wait in the pending buffer for room in the receive pool
     uint32_t m_sendSeq = 0;
     uint32_t m_frameMask = 0;
     char m_xorKey[17] = {0};

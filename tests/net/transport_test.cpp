@@ -315,17 +315,25 @@ TEST_F(TransportTest, MalformedFramesAreDroppedAlone) {
 }
 
 // Readable with nothing in the stream (urgent data only): no data this step, not a lost
-// connection. The socket's receive time-out makes that read take about 3 s.
-TEST_F(TransportTest, ReadableWithoutDataKeepsTheConnection) {
+// connection, and no read that waits out the socket's 3 s receive time-out either: requests
+// and replies right behind the urgent bytes pass at once.
+TEST_F(TransportTest, UrgentDataIsSkippedAtOnce) {
     startServer();
     startUnit();
     ASSERT_TRUE(connected());
-    ASSERT_TRUE(server_->pushUrgent(0x7F));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    ASSERT_TRUE(server_->pushFrame(14, 3, bytes(4, 0)));
-    auto got = drain(1);
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0][1], 3);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(server_->pushUrgent(0x7F));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the client sees it first
+        send(2, 7, {});
+        ASSERT_TRUE(server_->waitForFrames(0, size_t(round) + 1, kWaitMs));
+        ASSERT_TRUE(server_->pushFrame(14, static_cast<uint8_t>(3 + round), bytes(4, 0)));
+        auto got = drain(1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0][1], 3 + round);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2500))
+        << "each urgent byte stalls the network thread";
     EXPECT_TRUE(errors().empty());
     EXPECT_TRUE(unit_->IsTcpEnable());
 }
