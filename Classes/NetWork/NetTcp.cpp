@@ -234,12 +234,17 @@ void NetTcpUnit::Dispatch() {
 void NetTcpUnit::InitializeNet(bool full) {
     m_keyRead.store(0, std::memory_order_release);
     m_urgentBytes = 0;
+    m_droppedInARow = 0;
     m_socket.Close();
     m_pendingLen = 0;
     m_recvStalled = false;
     if (full) {
-        clearSendPacket();
-        clearRecvPacket();
+        const size_t requests = clearSendPacket();
+        const size_t received = clearRecvPacket();
+        if (requests || received)
+            LOG_TRACE_INFO(__FUNCTION__, __LINE__,
+                           "new connection: %zu queued request(s) and %zu unread message(s) of the last one dropped",
+                           requests, received);
         m_sendPool.ResetStatus();
         m_recvPool.ResetStatus();
     }
@@ -441,17 +446,27 @@ void NetTcpUnit::ReadSocket() {
 bool NetTcpUnit::ParseBuffered(uint8_t* buffer, int n) {
     int off = 0;
     bool delivered = true;
+    // Frames dropped in this read, by cause; one line each at the end, not one per frame.
+    int tooShort = 0, pastFrame = 0;
+    auto reportDrops = [&] {
+        if (tooShort)
+            Logger::LogError("NetTcpUnit::ParseRecv dropped %d frame(s) shorter than their header", tooShort);
+        if (pastFrame)
+            Logger::LogError("NetTcpUnit::ParseRecv dropped %d frame(s) whose inner size runs past the frame",
+                             pastFrame);
+    };
     while (n - off >= 2) {
         const int L = readLE16(buffer + off);
         if (L > NP_RecvFrameMaxLen) {
+            reportDrops();
             m_pendingLen = 0;
             throw NetException(kNetErrFrameTooLong, NEC_FrameTooLong);
         }
         if (n - off - 2 < L) break;  // the rest of this frame comes with a later read
         uint8_t* frame = buffer + off + 2;
         XORDecrypt(frame, static_cast<size_t>(L), m_xorKey);
-        uint8_t id, type;
-        uint16_t size;
+        uint8_t id = 0, type = 0;
+        uint16_t size = 0;
         const ERecvFrame check = CheckRecvFrame(frame, L, id, type, size);
         if (check == ERecvFrame::Ok) {
             _SNetPacket* packet = NewRecvPacket(size);
@@ -466,12 +481,28 @@ bool NetTcpUnit::ParseBuffered(uint8_t* buffer, int n) {
             packet->MsgType = type;
             if (size) std::memcpy(packet->Data(), frame + 4, size);
             PushRecvPacket(packet);
-        } else if (check == ERecvFrame::SizeTooLarge) {
-            Logger::LogError("1-NetTcpUnit::ParseRecv. Id[%d], Size[%d]", id | (type << 8), size);
+            m_droppedInARow = 0;
+        } else {
+            if (check == ERecvFrame::SizeTooLarge)
+                Logger::LogError("1-NetTcpUnit::ParseRecv. Id[%d], Size[%d]", id | (type << 8), size);
+            else if (check == ERecvFrame::TooShort)
+                ++tooShort;
+            else
+                ++pastFrame;
+            // One bad frame is dropped alone and the frames after it still count; a run of them
+            // means the key or the framing is wrong, and nothing after will read either.
+            if (++m_droppedInARow >= NT_MaxDroppedInARow) {
+                reportDrops();
+                Logger::LogError("NetTcpUnit::ParseRecv %d frames in a row unreadable: the stream is reset",
+                                 m_droppedInARow);
+                m_pendingLen = 0;
+                m_droppedInARow = 0;
+                throw NetException(kNetErrBadStream, NEC_BadStream);
+            }
         }
-        // A frame with a bad inner size is dropped alone; the frames after it still count.
         off += 2 + L;
     }
+    reportDrops();
     m_recvStalled = !delivered;
     const int rest = n - off;
     if (rest > 0) std::memmove(m_pendingBuffer.get(), buffer + off, static_cast<size_t>(rest));
@@ -508,14 +539,18 @@ _SNetPacket* NetTcpUnit::PopSendPacket() {
     return p;
 }
 
-void NetTcpUnit::clearSendPacket() {
+size_t NetTcpUnit::clearSendPacket() {
     CAutoLock guard(m_sendLock);
+    const size_t n = m_sendQueue.size();
     m_sendQueue.clear();
+    return n;
 }
 
-void NetTcpUnit::clearRecvPacket() {
+size_t NetTcpUnit::clearRecvPacket() {
     CAutoLock guard(m_recvLock);
+    const size_t n = m_recvQueue.size();
     m_recvQueue.clear();
+    return n;
 }
 
 void NetTcpUnit::NetHandleCallback(int kind, int code, const char* text) {

@@ -36,6 +36,9 @@ constexpr int NT_MaxFramesPerWrite = 20;
 constexpr int NT_ReadWaitMs = 1000;
 constexpr int NT_KeyWaitMs = 3000;
 constexpr int NT_StepSleepMs = 15;
+// A stream whose frames fail their checks this many times in a row (a wrong frame key, bytes
+// out of step) is reset with its own error rather than left connected and deaf.
+constexpr int NT_MaxDroppedInARow = 4;
 
 class NetTcpUnit {
 public:
@@ -85,8 +88,9 @@ public:
     _SNetPacket* NewRecvPacket(int length) { return m_recvPool.ExtractFreePacket(length); }
     bool PushRecvPacket(_SNetPacket* packet);
     _SNetPacket* PopSendPacket();
-    void clearSendPacket();
-    void clearRecvPacket();
+    // Empty a queue without releasing its packets; the number of packets dropped.
+    size_t clearSendPacket();
+    size_t clearRecvPacket();
     void NetHandleCallback(int kind, int code, const char* text);
     void NetHandleErrorCallback(int code, const char* text);
     void DealNetException(int code, const char* text);
@@ -141,7 +145,8 @@ private:
     std::unique_ptr<uint8_t[]> m_pendingBuffer;
     int m_pendingLen = 0;
     bool m_recvStalled = false;
-    int m_urgentBytes = 0;  // urgent bytes ignored on this connection (logged on the first)  // frames wait in the pending buffer for room in the receive pool
+    int m_urgentBytes = 0;
+    int m_droppedInARow = 0;  // frames failing their checks since the last good one  // urgent bytes ignored on this connection (logged on the first)  // frames wait in the pending buffer for room in the receive pool
     uint32_t m_sendSeq = 0;
     uint32_t m_frameMask = 0;
     char m_xorKey[17] = {0};
