@@ -232,6 +232,8 @@ void NetTcpUnit::Dispatch() {
 }
 
 void NetTcpUnit::InitializeNet(bool full) {
+    FlushErrorRepeats();
+    m_errorCode = 0;  // a new state: the next error gets its line
     m_keyRead.store(0, std::memory_order_release);
     m_urgentBytes = 0;
     m_droppedInARow = 0;
@@ -563,9 +565,33 @@ void NetTcpUnit::NetHandleErrorCallback(int code, const char* text) {
 
 void NetTcpUnit::DealNetException(int code, const char* text) {
     m_lastSocketError = BSDSocket::GetError();
-    Logger::LogError("[QUILLON]: NetTcpUnit:socket err =%d, exception err = %d, desc = %s",
-                     m_lastSocketError.load(), code, text);
-    NetHandleErrorCallback(code, text);
+    // A step that failed fails the same way on every later step until the state changes (a
+    // closed peer and nobody resetting): one line per change, the repeats counted.
+    uint16_t state = m_state.load(std::memory_order_acquire);
+    const uint16_t phase = state == NS_Check ? uint16_t(NS_Connected) : state;
+    if (code == m_errorCode && phase == m_errorPhase) {
+        ++m_errorRepeats;
+    } else {
+        FlushErrorRepeats();
+        Logger::LogError("[QUILLON]: NetTcpUnit:socket err =%d, exception err = %d, desc = %s",
+                         m_lastSocketError.load(), code, text);
+        m_errorCode = code;
+        m_errorPhase = phase;
+    }
+    if (auto fn = errorCallback()) {
+        fn(code, text);
+        return;
+    }
+    // No front listens yet: the unit ends the connection itself rather than stay "connected"
+    // and fail again every step. A command given meanwhile stands.
+    if (state != NS_Start && state != NS_Reset) MoveState(state, NS_Reset);
+}
+
+void NetTcpUnit::FlushErrorRepeats() {
+    if (m_errorRepeats > 0)
+        Logger::LogError("[QUILLON]: NetTcpUnit: exception err = %d repeated %d more time(s)", m_errorCode,
+                         m_errorRepeats);
+    m_errorRepeats = 0;
 }
 
 }  // namespace Net

@@ -54,6 +54,8 @@ public:
     void InitializeIpAdderss(const char* address, uint16_t port);
     void InitializeIpAdderss(const char* address, const char* hostName, uint16_t port, uint16_t useHostName);
     void SetNetCallbackFunc(ReadKeyCallback fn);
+    // The error callback decides what an error does to the connection; while none is installed
+    // the unit resets itself at the first error.
     void SetNetCallbackErrorFunc(ErrorCallback fn);
     void Start() { SetNetStatus(NS_Start); }
     void ResetNet() { SetNetStatus(NS_Reset); }
@@ -120,6 +122,8 @@ private:
     // does not count: it is discarded and the wait goes on).
     bool WaitReadable(int milliseconds, bool* woken);
     void DiscardUrgent();
+    // Writes the count of errors not logged since the last line about them.
+    void FlushErrorRepeats();
     // Parses whole frames from buffer[0..n); keeps the rest pending. False when the receive
     // pool ran out of room and frames were kept back.
     bool ParseBuffered(uint8_t* buffer, int n);
@@ -146,7 +150,10 @@ private:
     int m_pendingLen = 0;
     bool m_recvStalled = false;
     int m_urgentBytes = 0;
-    int m_droppedInARow = 0;  // frames failing their checks since the last good one  // urgent bytes ignored on this connection (logged on the first)  // frames wait in the pending buffer for room in the receive pool
+    int m_droppedInARow = 0;  // frames failing their checks since the last good one
+    int m_errorCode = 0;      // the last error logged, the state it came in, repeats since
+    uint16_t m_errorPhase = 0;
+    int m_errorRepeats = 0;  // urgent bytes ignored on this connection (logged on the first)  // frames wait in the pending buffer for room in the receive pool
     uint32_t m_sendSeq = 0;
     uint32_t m_frameMask = 0;
     char m_xorKey[17] = {0};

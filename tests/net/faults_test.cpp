@@ -171,4 +171,56 @@ TEST_F(HostileServerTest, RequestsClearedByStartAreReported) {
     unit_->Dispatch();
 }
 
+// The server closes and nobody resets the unit: every later step fails the same way. The log
+// gets the error once and, when the state changes, how often it came back; the callback
+// still hears every one.
+TEST_F(HostileServerTest, ARepeatedErrorIsLoggedOncePerStateWithACount) {
+    coretest::LogCapture log;
+    startServer();
+    unit_ = std::make_unique<NetTcpUnit>();
+    unit_->InitializeIpAdderss("127.0.0.1", server_->port());
+    std::atomic<int> calls{0};
+    unit_->SetNetCallbackErrorFunc([&](int code, const char*) {
+        if (code == NEC_PeerClosed) ++calls;
+    });
+    thread_ = std::thread([this] { unit_->Mainloop(); });
+    unit_->Start();
+    ASSERT_TRUE(connected());
+    server_->dropConnection();
+    ASSERT_TRUE(waitUntil([&] { return calls.load() >= 10; }));
+    for (int i = 0; i < 5; ++i) unit_->CheckNetStatus();  // connected and check count as one state
+    ASSERT_TRUE(waitUntil([&] { return calls.load() >= 15; }));
+    EXPECT_EQ(count(log.records(), "exception err = 3, desc"), 1u) << log.records();
+    unit_->ResetNet();
+    ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+    stopThread();
+    const std::string line = "exception err = 3 repeated " + std::to_string(calls.load() - 1) + " more time(s)";
+    EXPECT_EQ(count(log.records(), line), 1u) << log.records();
+    EXPECT_EQ(count(log.records(), "repeated"), 1u) << "the reset ended the run";
+}
+
+// Before the login road installs its error callback the unit stops at the first error instead
+// of reporting itself connected to a closed peer.
+TEST_F(HostileServerTest, WithoutAnErrorCallbackTheUnitStopsAtTheFirstError) {
+    coretest::LogCapture log;
+    startServer();
+    unit_ = std::make_unique<NetTcpUnit>();
+    unit_->InitializeIpAdderss("127.0.0.1", server_->port());
+    thread_ = std::thread([this] { unit_->Mainloop(); });
+    unit_->Start();
+    ASSERT_TRUE(connected());
+    server_->dropConnection();
+    ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+    EXPECT_FALSE(unit_->IsTcpEnable());
+    EXPECT_EQ(unit_->CheckNetStatus(), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(count(log.records(), "exception err = 3"), 1u) << log.records();
+    // A refused connect is one error too, and the unit is idle again for the next Start.
+    server_->setRefuse(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    unit_->Start();
+    ASSERT_TRUE(waitUntil([&] { return count(log.records(), "exception err = 10") == 1; })) << log.records();
+    ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+}
+
 }  // namespace
