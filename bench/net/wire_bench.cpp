@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -189,6 +192,52 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     GameNet::g_GameNetManager = prev;
 }
 BENCHMARK(BM_LoopbackRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// What the network thread costs while nothing happens: its CPU time over one second, with a
+// connection (the step waits on the socket) and without one (a step and the 15 ms pause).
+void BM_IdleThreadCost(benchmark::State& state) {
+    const bool withConnection = state.range(0) != 0;
+    initCRC32Table();
+    setKeyBlockKey("B3NCHK3");
+    testserver::TestServer server("B3NCHK3", testserver::Scenario());
+    if (!server.start()) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    for (auto _ : state) {
+        NetTcpUnit unit;
+        unit.InitializeIpAdderss("127.0.0.1", server.port());
+        std::atomic<bool> measure{false};
+        double cpuAtStart = 0, cpuAtEnd = 0;
+        auto threadCpu = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return ts.tv_sec + ts.tv_nsec / 1e9;
+        };
+        std::thread net([&] {
+            while (!measure.load()) unit.Dispatch();  // until the start line: connect and key
+            cpuAtStart = threadCpu();
+            unit.Mainloop();
+            cpuAtEnd = threadCpu();
+        });
+        if (withConnection) {
+            unit.Start();
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!unit.IsTcpEnable() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        measure = true;
+        const auto t0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        unit.Stop();
+        net.join();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(wall);
+        state.counters["cpu_ms_per_s"] = (cpuAtEnd - cpuAtStart) * 1e3 / wall;
+    }
+    server.stop();
+}
+BENCHMARK(BM_IdleThreadCost)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
