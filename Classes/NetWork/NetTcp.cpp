@@ -567,7 +567,7 @@ void NetTcpUnit::DealNetException(int code, const char* text) {
     m_lastSocketError = BSDSocket::GetError();
     // A step that failed fails the same way on every later step until the state changes (a
     // closed peer and nobody resetting): one line per change, the repeats counted.
-    uint16_t state = m_state.load(std::memory_order_acquire);
+    const uint16_t state = m_state.load(std::memory_order_acquire);
     const uint16_t phase = state == NS_Check ? uint16_t(NS_Connected) : state;
     if (code == m_errorCode && phase == m_errorPhase) {
         ++m_errorRepeats;

@@ -14,18 +14,39 @@
 using namespace eng;
 
 // Every allocation of this executable goes through here; a test arms the counter for the
-// calling thread only, around the code it measures. The library's operator delete frees with
-// free(), so it pairs with this one as it stands.
+// calling thread only, around the code it measures. The whole plain family is replaced, so
+// that no allocation is freed by another family's delete (the sanitizers bring their own), and
+// kept out of line so the compiler does not match a free() against a new at a call site.
 namespace {
 thread_local bool t_countAllocations = false;
 thread_local size_t t_allocations = 0;
+
+__attribute__((noinline)) void* countedAlloc(std::size_t size) noexcept {
+    if (t_countAllocations) ++t_allocations;
+    return std::malloc(size ? size : 1);
+}
 }  // namespace
 
-void* operator new(std::size_t size) {
-    if (t_countAllocations) ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    if (void* p = countedAlloc(size)) return p;
     throw std::bad_alloc();
 }
+__attribute__((noinline)) void* operator new[](std::size_t size) {
+    if (void* p = countedAlloc(size)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAlloc(size);
+}
+__attribute__((noinline)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAlloc(size);
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
