@@ -148,6 +148,28 @@ TEST_F(HostileServerTest, BytesAfterTheKeyBlockEndTheConnection) {
     }
 }
 
+// Urgent data between two replies (the scenario's "urgent" answer) stays out of the stream:
+// both replies arrive whole, at once, and the first urgent byte of the connection is noted.
+TEST_F(HostileServerTest, UrgentDataBetweenRepliesLeavesTheStreamWhole) {
+    coretest::LogCapture log;
+    Scenario s;
+    s.replies.emplace(testserver::messageKey(1, 6), answer(testserver::ReplyKind::Frame, 1, 30));
+    s.replies.emplace(testserver::messageKey(1, 6), answer(testserver::ReplyKind::Urgent));
+    s.replies.emplace(testserver::messageKey(1, 6), answer(testserver::ReplyKind::Frame, 2, 30));
+    startServer(s);
+    startUnit();
+    ASSERT_TRUE(connected());
+    for (int round = 0; round < 2; ++round) {
+        send(1, 6, {});
+        auto got = drain(2);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0], [] { auto v = bytes(30, 1); v.insert(v.begin(), {14, 1}); return v; }());
+        EXPECT_EQ(got[1], [] { auto v = bytes(30, 2); v.insert(v.begin(), {14, 2}); return v; }());
+    }
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(count(log.records(), "urgent data from the server ignored"), 1u) << log.records();
+}
+
 // Start drops what the last connection left queued; it says so, with the counts.
 TEST_F(HostileServerTest, RequestsClearedByStartAreReported) {
     coretest::LogCapture log;

@@ -127,7 +127,7 @@ TEST(ScenarioFile, EveryFaultLineAndBadLinesNamingTheirLine) {
                                            "fault wrong-key\nfault key-extra 2\n"
                                            "server login\nfault refuse\n"
                                            "on 1 6 drop   # comment\non 1 7 oversize\non 1 8 bad-size 1 8 u8:1\n"
-                                           "on 1 9 short\n",
+                                           "on 1 9 short\non 1 10 urgent\n",
                                            out, error))
         << error;
     const Scenario& game = out["game"];
@@ -144,7 +144,8 @@ TEST(ScenarioFile, EveryFaultLineAndBadLinesNamingTheirLine) {
     EXPECT_FALSE(game.faults.refuse);
     const Scenario& login = out["login"];
     EXPECT_TRUE(login.faults.refuse);
-    ASSERT_EQ(login.replies.size(), 4u);
+    ASSERT_EQ(login.replies.size(), 5u);
+    EXPECT_EQ(login.replies.find(testserver::messageKey(1, 10))->second.kind, testserver::ReplyKind::Urgent);
     EXPECT_EQ(login.replies.find(testserver::messageKey(1, 9))->second.kind, testserver::ReplyKind::Short);
     EXPECT_EQ(login.replies.find(testserver::messageKey(1, 6))->second.kind, testserver::ReplyKind::Drop);
     EXPECT_EQ(login.replies.find(testserver::messageKey(1, 7))->second.kind, testserver::ReplyKind::Oversize);

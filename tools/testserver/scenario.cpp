@@ -132,6 +132,8 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
                 r.kind = ReplyKind::Oversize;
             } else if (what == "short") {
                 r.kind = ReplyKind::Short;
+            } else if (what == "urgent") {
+                r.kind = ReplyKind::Urgent;
             } else if ((what == "reply" || what == "bad-size") && w.size() >= 6) {
                 r.kind = what == "reply" ? ReplyKind::Frame : ReplyKind::BadInnerSize;
                 if (!readType(w[4], w[5], r.type, r.id)) return fail("bad reply key");

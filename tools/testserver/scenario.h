@@ -13,6 +13,7 @@ enum class ReplyKind {
     BadInnerSize, // a frame whose inner size is larger than the frame
     Oversize,     // a length field over 4,100
     Short,        // a frame shorter than its header (two bytes after the length field)
+    Urgent,       // one byte of urgent (out-of-band) data
     Drop,         // close the connection instead of answering
 };
 

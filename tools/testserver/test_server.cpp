@@ -322,6 +322,15 @@ bool TestServer::answer(int fd, const ReceivedFrame& frame) {
             case ReplyKind::Drop:
                 if (!out.empty()) sendBytes(fd, out, split);
                 return false;
+            case ReplyKind::Urgent: {
+                // The replies before it go first, so the byte lands between them in the stream.
+                if (!out.empty() && !sendBytes(fd, out, split)) return false;
+                out.clear();
+                std::lock_guard<std::mutex> sending(sendMutex_);
+                const uint8_t byte = 0x7F;
+                if (::send(fd, &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1) return false;
+                break;
+            }
             case ReplyKind::Oversize: {
                 std::vector<uint8_t> bad(4200, 0);
                 writeLE16(bad.data(), 5000);
