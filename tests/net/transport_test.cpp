@@ -3,6 +3,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -432,6 +435,64 @@ TEST(SocketTest, SendToAClosedPeerFailsWithNine) {
     }
     EXPECT_EQ(code, 9);
     socket.Close();
+}
+
+// A signal that lands while connect() waits (the server's accept queue is full, so the first
+// handshake packet is dropped and sent again a second later) must not turn a connection that is
+// being made into error 10: the connect is waited for to its end.
+void ignoreSignal(int) {}
+
+TEST(SocketTest, ConnectInterruptedByASignalStillConnects) {
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 1; ++i) {  // fill the accept queue (a backlog of 0 holds one)
+        int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ::connect(f, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        fillers.push_back(f);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    struct sigaction action {}, previous{};
+    action.sa_handler = &ignoreSignal;  // no SA_RESTART: a blocked connect returns EINTR
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+    BSDSocket socket;
+    std::atomic<int> code{0};
+    std::atomic<bool> done{false};
+    std::thread connecting([&] {
+        try {
+            socket.CreateSmartSocket("127.0.0.1", "", ntohs(sa.sin_port), 0);
+        } catch (const NetException& e) {
+            code = e.code();
+        }
+        done = true;
+    });
+    // Signals until the connect is over; the queue frees up after a while, as a slow server's would.
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<int> accepted;
+    while (!done) {
+        pthread_kill(connecting.native_handle(), SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::chrono::steady_clock::now() - t0 > std::chrono::milliseconds(300)) {
+            pollfd p{listener, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0) accepted.push_back(::accept(listener, nullptr, nullptr));
+        }
+    }
+    connecting.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(code.load(), 0) << "an interrupted connect was reported as failed";
+    EXPECT_TRUE(socket.Valid());
+    socket.Close();
+    for (int fd : fillers) ::close(fd);
+    for (int fd : accepted) ::close(fd);
+    ::close(listener);
 }
 
 TEST(SocketTest, WaitForDataIsBounded) {
