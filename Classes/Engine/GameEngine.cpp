@@ -31,6 +31,7 @@
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/PlayerDataHandlers.h"
 #include "NetWork/Network.h"
 #include "Paths/PlatformPaths.h"
 #include "Platform/PlatformBridge.h"
@@ -123,6 +124,7 @@ void initializeRoutine() {
     Net::initializeNetwork();
     GameNet::initializeGameNetwork();
     GameNet::initializeGameMsgTypeHandle();
+    GameNet::registerPlayerDataLoginResets();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();
