@@ -32,13 +32,14 @@
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/PlayerDataHandlers.h"
 #include "NetWork/Network.h"
+#include "Paths/PlatformPaths.h"
+#include "Platform/PlatformBridge.h"
 #include "System/BattleEvent.h"
 #include "System/BattleLayerData.h"
 #include "System/BattleShell.h"
 #include "System/WarFront.h"
-#include "Platform/PlatformBridge.h"
-#include "Paths/PlatformPaths.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "UI/Tips/NetDisconnectTipsLayer.h"
 #include "engine/console.h"
@@ -150,6 +151,7 @@ void initializeRoutine() {
     Net::initializeNetwork();
     GameNet::initializeGameNetwork();
     GameNet::initializeGameMsgTypeHandle();
+    GameNet::registerPlayerDataLoginResets();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();

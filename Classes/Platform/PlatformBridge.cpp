@@ -10,9 +10,9 @@
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
 #include "Data/role/PayValues.h"
+#include "Paths/PlatformPaths.h"
 #include "Platform/ChannelSdk.h"
 #include "Platform/JavaMethods.h"
-#include "Paths/PlatformPaths.h"
 #include "engine/console.h"
 #include "engine/file_utils.h"
 #include "java/java_side.h"
@@ -149,6 +149,8 @@ void doSetSdkKey(const char* key1, const char* key2, const char* key3) {
     call(JavaMethods::kDoSetSdkKey, {Value::string(key1 ? key1 : ""), Value::string(key2 ? key2 : ""),
                                      Value::string(key3 ? key3 : "")});
 }
+
+void UpdateVersionFromAppStore(int, const char*, const char*) {}
 
 void collectRoleLoginInfo(int kind) {
     if (Config::g_iPlatfromID == kIReaderPlatform) return;
