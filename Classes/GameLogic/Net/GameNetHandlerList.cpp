@@ -1,6 +1,7 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
 #include "GameLogic/Net/GameNetHandle.h"
+#include "GameLogic/Net/GameReplyHandlers.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
 
@@ -36,18 +37,82 @@ const std::vector<SNetHandlerEntry> kGS_Login = {
     {NGL_LimitActivity, &Recv_NGL_LimitActivity},
     {NGL_UnreadGuildChat, &Recv_NGL_UnreadGuildChat},
 };
-const std::vector<SNetHandlerEntry> kGS_GM = {};
-const std::vector<SNetHandlerEntry> kGS_Hero = {};
+const std::vector<SNetHandlerEntry> kGS_GM = {
+    {NET_GS_GM_HERO, &Recv_NET_GS_GM_HERO},
+    {NET_GS_GM_DATA, &Recv_NET_GS_GM_DATA},
+    {NET_GS_GM_DEBRIS, &Recv_NET_GS_GM_DEBRIS},
+    {NET_GS_GM_EQUIP, &Recv_NET_GS_GM_EQUIP},
+    {NET_GS_GM_CHARGE, &Recv_NET_GS_GM_CHARGE},
+    {NET_GS_GM_ITEM, &Recv_NET_GS_GM_ITEM},
+};
+const std::vector<SNetHandlerEntry> kGS_Hero = {
+    {NGH_NONE, &Recv_Reply_Ignored},
+    {NGH_HERO_EVOLUTION, &Recv_NGH_HERO_EVOLUTION},
+    {NGH_HERO_ENHANCE, &Recv_Reply_Ignored},
+    {NGH_GS_HERO_SKILLLEVELUP, &Recv_NGH_GS_HERO_SKILLLEVELUP},
+    {NGH_HERO_MOVE, &Recv_Reply_Ignored},
+    {NGH_HERO_SALE, &Recv_Reply_Ignored},
+    {NGH_HERO_LOCK, &Recv_Reply_Ignored},
+    {NGH_HERO_BREAK, &Recv_NGH_HERO_BREAK},
+    {NGH_GS_HERO_MAKE, &Recv_NGH_GS_HERO_MAKE},
+    {NGH_GS_HERO_ShengGe, &Recv_Reply_Ignored},
+    {NGH_GS_Equip_AllEhance, &Recv_NGH_GS_Equip_AllEhance},
+};
 const std::vector<SNetHandlerEntry> kGS_Battle = {};
 const std::vector<SNetHandlerEntry> kGS_Shop = {};
-const std::vector<SNetHandlerEntry> kGS_Present = {};
+const std::vector<SNetHandlerEntry> kGS_Present = {
+    {NET_GS_PRESNET_NONE, &Recv_Reply_Ignored},
+    {NET_GS_PRESNET_OPEN, &Recv_NET_GS_PRESNET_OPEN},
+    {NET_GS_MAIL_RECEIVE, &Recv_NET_GS_MAIL_RECEIVE},
+};
 const std::vector<SNetHandlerEntry> kGS_Friend = {};
 const std::vector<SNetHandlerEntry> kGS_Chat = {};
-const std::vector<SNetHandlerEntry> kGS_Award = {};
-const std::vector<SNetHandlerEntry> kGS_Item = {};
+const std::vector<SNetHandlerEntry> kGS_Award = {
+    {NET_GS_AWARD_LOGIN, &Recv_NET_GS_AWARD_LOGIN},
+    {NET_GS_AWARD_SIGN, &Recv_NET_GS_AWARD_SIGN},
+    {NET_GS_AWARD_ACHIEVEMENT, &Recv_NET_GS_AWARD_ACHIEVEMENT},
+    {NET_GS_AWARD_WIZARDLEVEL, &Recv_Reply_Ignored},
+    {NET_GS_AWARD_GROWTHPLAN, &Recv_NET_GS_AWARD_GROWTHPLAN},
+    {NET_GS_AWARD_TILI, &Recv_NET_GS_AWARD_TILI},
+    {NET_GS_AWARD_MONTHCARD, &Recv_NET_GS_AWARD_MONTHCARD},
+    {NET_GS_AWARD_MISSION, &Recv_NET_GS_AWARD_MISSION},
+    {NET_GS_AWARD_DAILYTASK, &Recv_NET_GS_AWARD_DAILYTASK},
+    {NET_GS_AWARD_DAILYBOX, &Recv_NET_GS_AWARD_DAILYBOX},
+    {NET_GS_AWARD_CDKEY, &Recv_Reply_Ignored},
+    {NET_GS_AWARD_CHARGESUCCESSION, &Recv_NET_GS_AWARD_CHARGESUCCESSION},
+    {NET_GS_AWARD_PLOTCOMPETITION, &Recv_NET_GS_AWARD_PLOTCOMPETITION},
+    {NET_GS_AWARD_SEVENDAYTASK, &Recv_NET_GS_AWARD_SEVENDAYTASK},
+    {NET_GS_AWARD_SEVENDAYALLTASK, &Recv_NET_GS_AWARD_SEVENDAYALLTASK},
+    {NET_GS_AWARD_BASICACTIVITY, &Recv_NET_GS_AWARD_BASICACTIVITY},
+    {NET_GS_AWARD_TIMELIMITACTIVITY, &Recv_NET_GS_AWARD_TIMELIMITACTIVITY},
+    {NET_GS_AWARD_CHARGEEACHEXTRA, &Recv_NET_GS_AWARD_Apply},
+    {NET_GS_AWARD_CHARGETOTALEXTRA, &Recv_NET_GS_AWARD_Apply},
+};
+const std::vector<SNetHandlerEntry> kGS_Item = {
+    {NET_GS_ITEM_BOX, &Recv_NET_GS_ITEM_BOX},
+    {NET_GS_ITEM_SELL, &Recv_NET_GS_ITEM_SELL},
+    {NET_GS_ITEM_USE, &Recv_NET_GS_ITEM_USE},
+};
 const std::vector<SNetHandlerEntry> kGS_Rank = {};
-const std::vector<SNetHandlerEntry> kGS_Activity = {};
-const std::vector<SNetHandlerEntry> kGS_Equip = {};
+const std::vector<SNetHandlerEntry> kGS_Activity = {
+    {NET_GS_ACTIVITY_NONE, &Recv_Reply_Ignored},
+    {NET_GS_ACTIVITY_GROWTHPLAN_OPEN, &Recv_NET_GS_ACTIVITY_GROWTHPLAN_OPEN},
+    {NET_GS_ACTIVITY_WORLDBOSS_ENTER, &Recv_NET_GS_ACTIVITY_WORLDBOSS_ENTER},
+    {NET_GS_ACTIVITY_TREASURY_INFO, &Recv_NET_GS_ACTIVITY_TREASURY_INFO},
+    {NET_GS_ACTIVITY_TREASURY_EXPLORE, &Recv_Reply_Ignored},
+    {NET_GS_ACTIVITY_TREASURY_EVENTLOG, &Recv_NET_GS_ACTIVITY_TREASURY_EVENTLOG},
+    {NET_GS_ACTIVITY_EXTRA_CHARGE, &Recv_NET_GS_ACTIVITY_EXTRA_CHARGE},
+};
+const std::vector<SNetHandlerEntry> kGS_Equip = {
+    {NGE_GS_EQUIP_BAGEXPANSION, &Recv_Reply_Ignored},
+    {NGE_GS_EQUIP_SELL, &Recv_NGE_GS_EQUIP_SELL},
+    {NGE_GS_EQUIP_EVOLUTION, &Recv_NGE_GS_EQUIP_EVOLUTION},
+    {NGE_GS_EQUIP_ENHANCE, &Recv_Reply_Ignored},
+    {NEG_GS_EQUIP_MOVE, &Recv_NEG_GS_EQUIP_MOVE},
+    {NGH_GS_EQUIP_MAKE, &Recv_NGH_GS_EQUIP_MAKE},
+    {NGE_GS_EQUIP_FenJie, &Recv_NGE_GS_EQUIP_FenJie},
+    {NGE_GS_EQUIP_MOVE_ALL, &Recv_NGE_GS_EQUIP_MOVE_ALL},
+};
 const std::vector<SNetHandlerEntry> kGS_Alliance = {};
 const std::vector<SNetHandlerEntry> kEmpty = {};
 
