@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "Data/doc/DailyTaskData.h"
+#include "Engine/GameScene.h"
+#include "engine/node.h"
 #include "Data/doc/MyseriousTreasureData.h"
+#include "Data/login/LoginValues.h"
+#include "Data/role/Bag.h"
+#include "Data/role/Item.h"
 #include "GameLogic/Net/AwardFunctions.h"
 #include "GameLogic/Net/GameReplyHandlers.h"
 #include "UI/Seams/EventPageSeams.h"
@@ -211,6 +216,8 @@ protected:
         Fresh();
     }
     void TearDown() override {
+        Game::ClearInterfaceFactories();
+        Game::CRootScene::destroyForTests();
         ReplySeams::Uninstall();
         CMyseriousTreasureUIData::getInstance()->ReleaseLoginData();
         PlayerDataTest::TearDown();
@@ -243,6 +250,16 @@ protected:
         GameNet::initialize_NMT_GS_AWARD();
         GameNet::initialize_NMT_GS_PRESENT();
         GameNet::initialize_NMT_GS_ACTIVITY();
+    }
+    // Screens opened by id are noted as "interface <id>".
+    void RecordInterfaces(std::initializer_list<unsigned> ids) {
+        Game::CRootScene::sharedRootScene()->initializeAll();
+        for (unsigned id : ids) {
+            Game::RegisterInterfaceFactory(id, [this, id] {
+                seams.note("interface " + std::to_string(id));
+                return eng::Node::create();
+            });
+        }
     }
     static int ItemPile(int id) {
         Data::CItem* item = Data::g_player.GetBag().getItemInBagById(id);
