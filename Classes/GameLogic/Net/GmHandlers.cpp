@@ -134,7 +134,7 @@ void Recv_NET_GS_GM_DATA(Net::_SNetPacket* packet) {
         case GM_ARENA_POINTS: role.dwArenaPoints = value; break;
         case GM_ADVENTURE_POINTS: role.dwAdventurePoints = value; break;
         case GM_SHOP_CURRENCY: role.dwShopCurrency = value; break;
-        case GM_VIP_LEVEL: role.wVipLevel = static_cast<uint16_t>(value); break;
+        case GM_VIP_LEVEL: role.wVipLevel = static_cast<uint16_t>(std::min<uint32_t>(value, UINT16_MAX)); break;
         default: break;
     }
 }
