@@ -8,6 +8,8 @@
 
 #include "Data/doc/DailyTaskData.h"
 #include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
+#include "engine/director.h"
 #include "engine/node.h"
 #include "Data/doc/MyseriousTreasureData.h"
 #include "Data/login/LoginValues.h"
@@ -217,7 +219,9 @@ protected:
     }
     void TearDown() override {
         Game::ClearInterfaceFactories();
+        eng::Director::getInstance()->reset();
         Game::CRootScene::destroyForTests();
+        EventSystem::clearEventMsgList();
         ReplySeams::Uninstall();
         CMyseriousTreasureUIData::getInstance()->ReleaseLoginData();
         PlayerDataTest::TearDown();
@@ -253,7 +257,9 @@ protected:
     }
     // Screens opened by id are noted as "interface <id>".
     void RecordInterfaces(std::initializer_list<unsigned> ids) {
-        Game::CRootScene::sharedRootScene()->initializeAll();
+        Game::CRootScene* scene = Game::CRootScene::sharedRootScene();
+        scene->initializeAll();
+        eng::Director::getInstance()->runWithScene(scene);
         for (unsigned id : ids) {
             Game::RegisterInterfaceFactory(id, [this, id] {
                 seams.note("interface " + std::to_string(id));
