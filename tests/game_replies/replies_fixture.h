@@ -254,6 +254,8 @@ protected:
         GameNet::initialize_NMT_GS_AWARD();
         GameNet::initialize_NMT_GS_PRESENT();
         GameNet::initialize_NMT_GS_ACTIVITY();
+        GameNet::initialize_NMT_GS_BATTLE();
+        GameNet::initialize_NMT_GS_Login();
     }
     // Screens opened by id are noted as "interface <id>".
     void RecordInterfaces(std::initializer_list<unsigned> ids) {

@@ -8,6 +8,7 @@
 #include "Data/doc/GameDataManager.h"
 #include "Data/role/Player.h"
 #include "Event/EventMsg.h"
+#include "System/BattleLayerData.h"
 #include "GameLogic/Net/AwardFunctions.h"
 #include "GameLogic/Net/HandlerReading.h"
 #include "UI/Seams/EventPageSeams.h"
@@ -93,6 +94,8 @@ void Recv_NET_GS_AWARD_MONTHCARD(Net::_SNetPacket* packet) {
 
 void Recv_NET_GS_AWARD_MISSION(Net::_SNetPacket* packet) {
     DealReceAwardFromServer(packet, true);
+    // A crazy adventure's floor awards come this way too, without a chapter box to refresh.
+    if (Battle::CBattleLayerData::SharedBattleBaseData()->GetBattleType() == Battle::BPT_Adventure) return;
     if (g_pBattleLvRewardLayer) g_pBattleLvRewardLayer->ReceiveFromServerRefresh();
 }
 

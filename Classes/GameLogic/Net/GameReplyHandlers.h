@@ -15,6 +15,14 @@ extern int g_iBattleValueActivityAwardID;  // (11,16): the battle-value activity
 extern int g_iSevenDayTaskAwardID;         // (11,14): the seven-day table row number
 extern int g_iLimitActivityAwardID;        // (11,17): the limited-activity item id
 
+// What the last result replies brought, for the end screens.
+extern int32_t g_iRcvBattleExp;
+extern int32_t g_iRcvBattleGold;
+extern int32_t g_iRcvMagicGold;
+extern int32_t g_iRcvMagicScore;
+extern int32_t g_iRcvMagicTotalTime;
+extern int32_t g_iRcvMagicTotalRank;
+
 namespace GameNet {
 
 // Type 11.
@@ -39,7 +47,7 @@ void Recv_NET_GS_AWARD_Apply(Net::_SNetPacket* packet);
 // Every type's ids whose replies change nothing.
 void Recv_Reply_Ignored(Net::_SNetPacket* packet);
 
-// Types 14 and 8 (the world-boss kill notice and the exploration end come with the battle data).
+// Types 14 and 8.
 void Recv_NET_GS_ACTIVITY_GROWTHPLAN_OPEN(Net::_SNetPacket* packet);
 void Recv_NET_GS_ACTIVITY_WORLDBOSS_ENTER(Net::_SNetPacket* packet);
 void Recv_NET_GS_ACTIVITY_TREASURY_INFO(Net::_SNetPacket* packet);
@@ -63,6 +71,35 @@ void Recv_NGE_GS_EQUIP_MOVE_ALL(Net::_SNetPacket* packet);
 void Recv_NET_GS_ITEM_BOX(Net::_SNetPacket* packet);
 void Recv_NET_GS_ITEM_SELL(Net::_SNetPacket* packet);
 void Recv_NET_GS_ITEM_USE(Net::_SNetPacket* packet);
+
+// Type 6, the sweep drops (2,16), and the two activity replies that need the battle data.
+void Recv_NET_GS_BATTLE_ENTER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_RESULT(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_BOXDROP(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_ACTIVITY_ENTER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_ACTIVITY_RESULT(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_WIZARD_ENTER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_WIZARD_SETTLEMENT(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_PVP_ENTER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_SWEEP(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_WORLDBOSS_CHALLEGE(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_WORLDBOSS_HURT(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_WORLDBOSS_OVER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_PK_ENTER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_PK_MATCH_INFO(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_PK_QUESTIONID(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_PK_ANSWER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_PK_RESULT(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_ADVENTURE_ENTER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_ADVENTURE_OVER(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_ADVENTURE_SWEEP(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_TREASURY_OCCUPY(Net::_SNetPacket* packet);
+void Recv_NET_GS_BATTLE_FestivalLimt_RESULT(Net::_SNetPacket* packet);
+// Ids 24 and 26: the battle starts loading.
+void Recv_NET_GS_BATTLE_Initialize(Net::_SNetPacket* packet);
+void Recv_NGL_DROP_ITEM(Net::_SNetPacket* packet);
+void Recv_NET_GS_ACTIVITY_WORLDBOSS_OVER(Net::_SNetPacket* packet);
+void Recv_NET_GS_ACTIVITY_TREASURY_FINISH(Net::_SNetPacket* packet);
 
 // Type 3.
 void Recv_NET_GS_GM_HERO(Net::_SNetPacket* packet);

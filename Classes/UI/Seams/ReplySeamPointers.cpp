@@ -1,5 +1,6 @@
 // The seam pointers of the award, activity, hero, equipment and item replies: null until the
 // object they name exists.
+#include "UI/Seams/BattleReplySeams.h"
 #include "UI/Seams/EventPageSeams.h"
 #include "UI/Seams/HeroItemSeams.h"
 #include "UI/Seams/KillBossSeam.h"
@@ -26,5 +27,13 @@ IEquipListLayer* g_pEquipBagLayer = nullptr;
 IEquipFenJieSelectLayer* g_pEquipFenJieLayer = nullptr;
 IItemSaleSelectLayer* g_pItemSaleSelectLayer = nullptr;
 IItemListLayer* g_pItemBagLayer = nullptr;
+
+IChallengeInnerLayer* g_pChallengeInnerLayer = nullptr;
+IWizardRaceData* g_pWizardRaceData = nullptr;
+IWizardLayer* g_pWizardLayer = nullptr;
+IPkToTheEndData* g_pPkToTheEndData = nullptr;
+IPkToTheEndLayer* g_pPkToTheEndLayer = nullptr;
+IPkToTheEndWaitLayer* g_pPkToTheEndWaitLayer = nullptr;
+ICrazyAdventureLayer* g_pCrazyAdventureLayer = nullptr;
 
 }  // namespace Dunmarrow
