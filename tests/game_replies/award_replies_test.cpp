@@ -7,6 +7,7 @@
 #include "Data/doc/GameDataManager.h"
 #include "Data/role/RecordIO.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
+#include "System/BattleLayerData.h"
 
 using namespace replytest;
 using namespace Dunmarrow::GameNet;
@@ -165,6 +166,19 @@ TEST_F(AwardRepliesTest, AHubWithoutItsPagesOnlyRecomputesTheMarks) {
         Dispatch(NMT_GS_AWARD, id, kOneItem);
         EXPECT_EQ(hub.calls, std::vector<std::string>{"CheckAddRedFlag"}) << int(id);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AwardRepliesTest, ACrazyAdventuresFloorAwardLeavesTheChapterBoxAlone) {
+    seams.Install();
+    Battle::CBattleLayerData::SharedBattleBaseData()->SetBattleType(Battle::BPT_Adventure);
+    Dispatch(NMT_GS_AWARD, NET_GS_AWARD_MISSION, kOneItem);
+    Battle::CBattleLayerData::SharedBattleBaseData()->SetBattleType(Battle::BPT_None);
+    EXPECT_TRUE(seams.calls.empty());
+    EXPECT_EQ(ItemPile(kItem), 3);
 }
 
 }  // namespace
