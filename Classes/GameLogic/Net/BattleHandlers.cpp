@@ -74,7 +74,7 @@ bool eliteMission() {
 }
 
 // The drop ids of an enter reply, in order, at most 30; the rest of the list is zeroed.
-bool storeDropIds(Net::_SNetPacket* packet, const char* handler) {
+void storeDropIds(Net::_SNetPacket* packet, const char* handler) {
     ByteReader reader = PayloadReader(packet);
     uint8_t count = 0;
     if (!reader.u8(count)) {
@@ -90,7 +90,6 @@ bool storeDropIds(Net::_SNetPacket* packet, const char* handler) {
         if (kept < Battle::CBattleLayerData::kDropIds) ids[kept++] = id;
         return true;
     });
-    return true;
 }
 
 // Experience and gold of a result reply; false (logged) when short.
@@ -110,8 +109,6 @@ bool readExpAndGold(Net::_SNetPacket* packet, const char* handler) {
 void addByte(uint8_t& field) {
     if (field < UINT8_MAX) ++field;
 }
-
-void openSecondNodePopup(const char* name) { OpenPopup(name); }
 
 }  // namespace
 
@@ -230,7 +227,7 @@ void Recv_NET_GS_BATTLE_SWEEP(Net::_SNetPacket* packet) {
     const int runs = CBoxDropData::SharedBoxDropData()->GetRequestSaoDangTimes();
     if (const SMissionBaseData* row = missionRow()) Data::g_player.DecCurTili(runs * row->GetStaminaCost());
     CGmameResetBuyTimesData::ShareData()->setMissionChallengeData(static_cast<unsigned>(g_iMissionID), 1, runs);
-    openSecondNodePopup(kSaoDangEndPopup);
+    OpenPopup(kSaoDangEndPopup);
     const bool elite = eliteMission();
     AddDailyTask(elite ? 1 : 0, runs);
     AddSevenDayAndLimit(elite ? 3 : 2, runs);
@@ -264,14 +261,14 @@ void Recv_NET_GS_BATTLE_WORLDBOSS_OVER(Net::_SNetPacket* packet) {
     if (battle()->GetBattleType() == Battle::BPT_KillBoss) {
         battle()->SetBattleType(Battle::BPT_None);
         Game::CRootScene::OpenInterface(kInterfaceWorldBoss);
-        openSecondNodePopup(kKillBossEndPopup);
+        OpenPopup(kKillBossEndPopup);
     } else {
         Game::CRootScene::OpenInterface(kInterfaceWorldBossOver);
     }
     EventSystem::Sound::playMusic(kMusicWorldBossOver);
 }
 
-void Recv_NET_GS_BATTLE_PK_ENTER(Net::_SNetPacket*) { openSecondNodePopup(kPkWaitPopup); }
+void Recv_NET_GS_BATTLE_PK_ENTER(Net::_SNetPacket*) { OpenPopup(kPkWaitPopup); }
 
 void Recv_NET_GS_BATTLE_PK_MATCH_INFO(Net::_SNetPacket* packet) {
     ByteReader reader = PayloadReader(packet);
@@ -329,7 +326,7 @@ void Recv_NET_GS_BATTLE_PK_RESULT(Net::_SNetPacket* packet) {
     _SSCPlayerData& role = Data::g_player.GetMutablePlayerData();
     role.wPkPoints = static_cast<uint16_t>(std::min<uint32_t>(uint32_t{role.wPkPoints} + won + bonus, UINT16_MAX));
     if (g_pPkToTheEndData) g_pPkToTheEndData->setResult(result, won, bonus);
-    openSecondNodePopup(kPkEndPopup);
+    OpenPopup(kPkEndPopup);
 }
 
 void Recv_NET_GS_BATTLE_Initialize(Net::_SNetPacket*) { battle()->initialize(); }
@@ -417,7 +414,7 @@ void Recv_NET_GS_ACTIVITY_TREASURY_FINISH(Net::_SNetPacket* packet) {
         drops->SetBoxDropData(award.byKind, award.wId, static_cast<int>(award.dwCount));
         return true;
     });
-    openSecondNodePopup(kExploreRewardPopup);
+    OpenPopup(kExploreRewardPopup);
     CMyseriousTreasureUIData* treasure = CMyseriousTreasureUIData::getInstance();
     treasure->setSelectBoxReceiveFinsh(box);
     treasure->ReleaseSelectTreasuryLog();
