@@ -1,0 +1,159 @@
+#pragma once
+// The battle screen, interface 30. The root scene keeps the one object for the whole run; it is
+// set up each time it enters the scene and cleared each time it leaves, and it is the installed
+// battle screen (Battle::SetBattleScreen) only while in the scene, so no event of the queue ever
+// reaches a node of a battle that has gone.
+#include <vector>
+
+#include "Engine/GameLayer.h"
+#include "GameLogic/Effect/GoldSystemLayer.h"
+#include "System/BattleScreen.h"
+#include "UI/Battle/BattleHeroNode.h"
+
+namespace eng {
+namespace ui {
+class Button;
+class ImageView;
+class LabelAtlas;
+class Label;
+class LoadingBar;
+class ScrollView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+namespace Dunmarrow {
+struct SMissionBaseData;
+
+namespace Battle {
+
+// Gold of a wave end split into `pieces`: gold / pieces each, the last also carrying the remainder.
+std::vector<int> SplitDropGold(int gold, int pieces);
+// Registers interface 30 with the root scene.
+void RegisterBattleScreen();
+
+class CBattleLayer : public CGameBaseLayer, public IBattleScreen, public Effect::IGoldSystemListener {
+public:
+    static constexpr float kTouchLineY = 190.0f;
+    static constexpr float kTouchDebounce = 0.064f;
+    static constexpr int kExitButtonTag = 25;
+    static constexpr int kExitLevel = 7;  // the exit button needs a role level above this
+
+    static CBattleLayer* create();
+    CBattleLayer();
+    ~CBattleLayer() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
+    // The touch end at a design point (what onTouchEnded runs).
+    void touchEndAt(const eng::Vec2& location);
+    void OnAutoBtn();
+    void BtnExit();
+    void initAutoBtn();
+    void SetNoviceGuideTime(float seconds) { m_fGuideTime = seconds; }
+
+    CBattleHeroNode* GetHeroNode(int fighter);
+    eng::Vec2 getHeroPoint(int fighter);
+    void CallBackSetNextTrunk();
+    void monsterDeadDropItem();
+    void setNextTrunk();
+
+    int waveNumber() const { return m_iWave; }
+    int goldCount() const { return m_iGoldCount; }
+    int boxCount() const { return m_iBoxCount; }
+    Effect::CGoldSystemLayer* goldLayer() const { return m_pGoldLayer; }
+    eng::ui::Button* exitButton() const { return m_pExitBtn; }
+    eng::ui::Button* autoButton() const { return m_pAutoBtn; }
+
+    // ---- Battle::IBattleScreen ----
+    void playAttackEffect(const Event::strAttackEffectEvent& record) override;
+    void playSpellcastEffect(strAttackEffectUIEvent& record) override;
+    void playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) override;
+    void initializeHeroImage(int fighter, int picId, int race) override;
+    void initializeBenchHeroImage(int fighter, int picId, int race) override;
+    void setHeroEneryBar(int fighter, int percent) override;
+    void setHeroHpbar(int fighter, int percent) override;
+    void setCaptainShieldBar(int fighter, int percent) override;
+    void pushBackMaxSkillIcon(int change, int fighter, int icon) override;
+    void Tap(const Event::strTapEffectUIEvent& record) override;
+    void playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& record) override;
+    void heroDead(int fighter) override;
+    void monsterDead(const Event::strMonsterDeadEvent& record) override;
+    void BattleEnd(int result) override;
+    void HandleSetHeroIconTouchEnable(int fighter, bool enable) override;
+    void HandleQTEEvent(int fighter) override;
+    void HandleGoldDrop(const Event::strGoldDropEvent& record) override;
+    void AddBattleNercomeTalk() override;
+
+    // ---- Effect::IGoldSystemListener ----
+    void dropGoldEffectCallBack(int value) override;
+    void dropBoxEffectCallBack(int value) override;
+    void showGoldNumString(int value, const eng::Vec2& coinPosition) override;
+    eng::Vec2 GetWarTouchPoint() const override;
+
+private:
+    struct Timer {
+        float left = 0;
+        int kind = 0;
+        int fighter = 0;
+        Event::strCaptainRageSkillActionUIEvent rage;
+    };
+    struct Icon {
+        int fighter = 0;
+        bool enabled = true;
+    };
+
+    void initializeData();
+    void initializeMission();
+    void initLayerInfo();
+    void initBackImage();
+    void initLabelInfo();
+    void removeLayerInfo();
+    void dropGoldEffect();
+    void showNumber(eng::ui::LabelAtlas* label, int value, int width);
+    float effectSeconds(int effectId) const;
+    int effectCastType(int effectId) const;
+    bool anyEnemyLive() const;
+    void runTimers(float dt);
+    void autoPressIcons();
+
+    CBattleHeroNode m_Nodes[22];
+    Effect::CGoldSystemLayer* m_pGoldLayer = nullptr;  // owned by the touch group
+    const SMissionBaseData* m_pMission = nullptr;
+    eng::ui::ImageView* m_pImageBlack = nullptr;
+    eng::ui::Widget* m_pRaceType = nullptr;
+    eng::ui::Widget* m_pBoxBack = nullptr;
+    eng::ui::Label* m_pLabelBox = nullptr;
+    eng::ui::Widget* m_pGoldBack = nullptr;
+    eng::ui::Label* m_pLabelGold = nullptr;
+    eng::ui::Widget* m_pScheduleBack = nullptr;
+    eng::ui::LabelAtlas* m_pNowSchedule = nullptr;
+    eng::ui::LabelAtlas* m_pSchedule = nullptr;
+    eng::ui::LoadingBar* m_pShieldBar = nullptr;
+    eng::ui::Widget* m_pEnemyCaptainBack = nullptr;
+    eng::ui::LoadingBar* m_pEnemyShieldBar = nullptr;
+    eng::ui::ScrollView* m_pScrollView = nullptr;
+    eng::ui::Widget* m_pShadeImage = nullptr;
+    eng::ui::Button* m_pAutoBtn = nullptr;
+    eng::ui::Button* m_pExitBtn = nullptr;
+    std::vector<Timer> m_Timers;
+    std::vector<Icon> m_Icons;
+    int m_iWave = 1;
+    int m_iBoxCount = 0;
+    int m_iGoldCount = 0;
+    bool m_bCaptainChange = false;
+    float m_fDebounce = 0;
+    float m_fGuideTime = 0;
+};
+
+extern CBattleLayer* g_pBattleLayer;
+extern eng::Vec2 g_WarTouchPoint;
+
+}  // namespace Battle
+}  // namespace Dunmarrow
