@@ -12,6 +12,7 @@
 #include "System/BattleLayerData.h"
 #include "System/BattleOpponent.h"
 #include "System/WarFront.h"
+#include "engine/armature/armature_data_manager.h"
 
 namespace {
 
@@ -70,6 +71,26 @@ TEST_F(Runner, ArenaBattleEnds) {
     if (heroes.empty()) GTEST_SKIP() << "the front does not read the arena opponent yet";
     ASSERT_EQ(p.result.exitCode, kExitEnded) << p.result.error;
     EXPECT_EQ(Items(p.trace, "Q 6 9").size(), 1u);
+}
+
+// The battle loads its effect armatures and unloads them by their ids' file names afterwards.
+struct LoadedDuringBattle {
+    bool seen = false;
+    static void Frame(void* self, long) {
+        static_cast<LoadedDuringBattle*>(self)->seen |=
+            eng::ArmatureDataManager::getInstance()->isFileLoaded("json/texture/jntx2/jntx_a_040.ExportJson");
+    }
+};
+
+TEST_F(Runner, EffectArmaturesAreUnloadedAfterTheBattle) {
+    LoadedDuringBattle probe;
+    const Played p = Play(StageOptions(10101, "starter.lineup"), "", &LoadedDuringBattle::Frame, &probe);
+    ASSERT_EQ(p.result.exitCode, kExitEnded);
+    EXPECT_TRUE(probe.seen);
+    auto* store = eng::ArmatureDataManager::getInstance();
+    EXPECT_FALSE(store->isFileLoaded("json/texture/jntx2/jntx_a_040.ExportJson"));
+    EXPECT_FALSE(store->isFileLoaded("json/texture/jntx2/jntx_a_1001.ExportJson"));
+    EXPECT_EQ(store->getArmatureData("qte_01"), nullptr);
 }
 
 TEST_F(Runner, TraceOfAWonStage) {
