@@ -1,5 +1,10 @@
 #include "Core/Logger.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -20,9 +25,26 @@ size_t g_limit = kDefaultFileLimit;
 
 const unsigned char kBom[3] = {0xEF, 0xBB, 0xBF};
 
+// Opens the log emptied for writing. The open never blocks and the opened descriptor must be a
+// regular file: a FIFO or device in the log's place would otherwise hang start-up for ever.
+FILE* openForWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
+}
+
 // A new file with the mark; g_written counts it. Called with the lock held.
 void openFresh() {
-    g_file = std::fopen(g_path.c_str(), "wb");
+    g_file = openForWrite(g_path);
     g_written = 0;
     if (g_file) {
         std::fwrite(kBom, 1, sizeof kBom, g_file);
@@ -79,10 +101,9 @@ bool initializeLogger(const char* path, int /*level*/) {
     }
     g_path = path ? path : "";
     if (g_path.empty()) return true;
-    FILE* existing = std::fopen(g_path.c_str(), "rb");
-    if (existing) {
-        std::fclose(existing);
-        g_file = std::fopen(g_path.c_str(), "wb");  // emptied; nothing else written
+    struct stat existing;
+    if (::lstat(g_path.c_str(), &existing) == 0) {
+        g_file = openForWrite(g_path);  // emptied; nothing else written
         g_written = 0;
     } else {
         openFresh();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -64,6 +66,19 @@ TEST_F(LoggerTest, RecordsAreDroppedWhileClosed) {
     const std::string path = dir.path() + "/no/such/dir/gamelog.txt";
     EXPECT_TRUE(Logger::initializeLogger(path.c_str(), 1));
     EXPECT_EQ(Logger::LogInfo("still dropped"), -1);
+}
+
+// A FIFO or folder in the log's place is refused at once (a FIFO used to block start-up).
+TEST_F(LoggerTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    const std::string fifo = dir.path() + "/fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = dir.path() + "/folder.txt";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const std::string& path : {fifo, folder}) {
+        EXPECT_TRUE(Logger::initializeLogger(path.c_str(), 1));
+        EXPECT_FALSE(Logger::isLoggerOpen()) << path;
+        EXPECT_EQ(Logger::LogInfo("dropped"), -1);
+    }
 }
 
 TEST_F(LoggerTest, TraceLinesAndTheirShapes) {
