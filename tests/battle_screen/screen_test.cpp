@@ -41,8 +41,8 @@ public:
         BattleTest::TearDown();
     }
     // Enters stage `mission` and opens the screen as the battle data does.
-    Battle::CBattleLayer* Open(int mission = 10101) {
-        SetDeck({{0, 30001}, {1, 30002}});
+    Battle::CBattleLayer* Open(int mission = 10101, bool deck = true) {
+        if (deck) SetDeck({{0, 30001}, {1, 30002}});
         StartStage(mission);
         Game::CRootScene::OpenInterface(Game::UILT_Battle);
         eng::Director::getInstance()->mainLoop(kDt);
@@ -166,8 +166,12 @@ TEST_F(BattleScreenTest, ExitButtonNeedsLevelEightAndTheBoxEndsTheBattleAsLost) 
 }
 
 TEST_F(BattleScreenTest, StagePlaysInTheScreenToItsResultRequest) {
-    Battle::CBattleLayer* layer = Open();
+    for (MonsterSpec& m : monsters) m.hp = 400;
+    LoadTables();
+    SetDeck({{0, 30005}, {1, 30001}, {2, 30001}});
+    Battle::CBattleLayer* layer = Open(10101, false);
     ASSERT_NE(layer, nullptr);
+    requests.clear();
     bool over = false;
     for (int i = 0; i < 64 * 600 && !over; ++i) {
         Step();
@@ -175,8 +179,12 @@ TEST_F(BattleScreenTest, StagePlaysInTheScreenToItsResultRequest) {
     }
     ASSERT_TRUE(over);
     Step(4);
-    EXPECT_FALSE(requests.empty());  // the result request
-    EXPECT_GE(layer->waveNumber(), 2);
+    // The screen's battle end had the battle data send the result (after the pick-up report).
+    EXPECT_EQ(data().GetResultState(), 1);
+    EXPECT_GE(requests.size(), 1u);
+    // Both waves were fought: the last monster's death effect ended each.
+    EXPECT_EQ(layer->waveNumber(), 3);
+    EXPECT_EQ(front().GetResult(), 1);
 }
 
 TEST(BattleScreenParts, DropGoldSplitsWithTheRemainderOnTheLastPiece) {
