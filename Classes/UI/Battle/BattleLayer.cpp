@@ -52,7 +52,6 @@ constexpr int kAutoTapTip = 164;
 constexpr int kPvpBackground = 102;
 constexpr int kTapBallEffect = 986;
 constexpr int kGuideCaptainRage = 1005;
-constexpr int kGuideQteIcon = 1004;
 constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png";
 
 CBattleLayerData& data() { return *CBattleLayerData::SharedBattleBaseData(); }
@@ -105,6 +104,7 @@ CBattleLayer* CBattleLayer::create() {
 
 CBattleLayer::CBattleLayer() {
     for (auto& n : m_Nodes) n.initializeHeroNode();
+    InitQTEPInfo();
     DM_CLAIM_INSTANCE(g_pBattleLayer, CBattleLayer);
 }
 
@@ -172,6 +172,10 @@ void CBattleLayer::onExit() {
     if (GetBattleScreen() == this) SetBattleScreen(nullptr);
     eng::Director::getInstance()->getTouchDispatcher()->removeHandler(this);
     unscheduleUpdate();
+    // The marks and hit effects go with their layer; a running shake puts the scene back first.
+    if (m_pQteLayer) m_pQteLayer->removeFromParentAndCleanup(true);
+    if (m_bShaking && Game::g_RootScene) Game::g_RootScene->setPosition(m_ShakeBase);
+    InitQTEPInfo();
     removeLayerInfo();
     CGameBaseLayer::onExit();
 }
@@ -181,7 +185,6 @@ void CBattleLayer::initializeData() {
     m_fGuideTime = 0;
     m_bCaptainChange = false;
     m_Timers.clear();
-    m_Icons.clear();
     for (auto& n : m_Nodes) n.initializeHeroNode();
 }
 
@@ -195,7 +198,7 @@ void CBattleLayer::initializeMission() {
 void CBattleLayer::initLayerInfo() {
     initBackImage();
     initLabelInfo();
-    if (m_pScrollView) m_pScrollView->setInnerContainerSize(m_pScrollView->getContentSize());
+    setScrollViewInfo(0);
 }
 
 void CBattleLayer::initBackImage() {
@@ -235,8 +238,8 @@ void CBattleLayer::initLabelInfo() {
 }
 
 void CBattleLayer::removeLayerInfo() {
-    m_Icons.clear();
     m_Timers.clear();
+    if (m_pScrollView) m_pScrollView->removeAllChildren();
     if (m_pLayoutRoot) {
         // Frames first by tag, then every bare node (effects, armatures) the battle added.
         for (int tag = 989; tag <= 1011; ++tag) {
@@ -301,6 +304,7 @@ void CBattleLayer::touchEndAt(const eng::Vec2& location) {
     if (Front::g_WarFront.GetState() == Front::WFS_Over) data().send_ReConnect_Battle_Msg();
     if (m_fDebounce > 0) return;
     m_fDebounce = kTouchDebounce;
+    TouchQTE(location);
     if (location.y <= kTouchLineY) return;
     if (data().GetAutoMode() != BAM_Manual) return;
     if (Front::g_WarFront.GetState() == Front::WFS_Fighting) Event::generateTapEvent();
@@ -308,6 +312,7 @@ void CBattleLayer::touchEndAt(const eng::Vec2& location) {
 
 void CBattleLayer::update(float dt) {
     if (m_fDebounce > 0) m_fDebounce -= dt;
+    updateQTEShake(dt);
     for (auto& n : m_Nodes) n.tickAction(dt);
     runTimers(dt);
     if (IsPvE()) m_Nodes[0].updateRedHpBar(dt);
@@ -345,19 +350,16 @@ void CBattleLayer::runTimers(float dt) {
                 Front::g_WarFront.SetState(Front::WFS_Waiting);
             }
         } else if (t.kind == kTimerMarkRunsOut) {
-            Event::generateHeroAttackEvent(t.fighter, 3, Hero::QTE_None);
+            onBareMarkRunOut(t.fighter);
         }
     }
 }
 
-void CBattleLayer::autoPressIcons() {
-    if (data().GetAutoMode() != BAM_FullAuto || IsPveFestivalLimt()) return;
-    for (Icon& icon : m_Icons) {
-        if (!icon.enabled) continue;
-        icon.enabled = false;
-        if (g_GuideId <= kGuideQteIcon && prologue()) continue;
-        Event::generaterQTEEvent(icon.fighter, false);
-    }
+void CBattleLayer::startMarkRunOut(int fighter) {
+    Timer t;
+    t.kind = kTimerMarkRunsOut;
+    t.fighter = fighter;
+    m_Timers.push_back(t);
 }
 
 // ---------------------------------------------------------------- nodes
@@ -467,38 +469,6 @@ void CBattleLayer::setHeroHpbar(int fighter, int percent) {
 void CBattleLayer::setCaptainShieldBar(int fighter, int percent) {
     eng::ui::LoadingBar* bar = fighter >= 1 ? m_pShieldBar : m_pEnemyShieldBar;
     if (bar) bar->setPercent(static_cast<float>(percent));
-}
-
-void CBattleLayer::pushBackMaxSkillIcon(int change, int fighter, int /*icon*/) {
-    auto has = [&] {
-        return std::any_of(m_Icons.begin(), m_Icons.end(), [&](const Icon& i) { return i.fighter == fighter; });
-    };
-    if (change == 2) {
-        CBattleHeroNode* n = GetHeroNode(fighter);
-        if (!n || !n->IsLive() || data().pushBackMaxSkillIcon(fighter) < 0) return;
-        if (!has()) m_Icons.push_back(Icon{fighter, true});
-        return;
-    }
-    m_Icons.erase(std::remove_if(m_Icons.begin(), m_Icons.end(), [&](const Icon& i) { return i.fighter == fighter; }),
-                  m_Icons.end());
-    if (!data().IsHeroIndexIcon(fighter)) return;
-    int place = 0;
-    data().deleteMaxSkillIcon(fighter, place);
-}
-
-void CBattleLayer::HandleSetHeroIconTouchEnable(int fighter, bool enable) {
-    for (Icon& i : m_Icons) {
-        if (i.fighter == fighter) i.enabled = enable;
-    }
-}
-
-void CBattleLayer::HandleQTEEvent(int fighter) {
-    if (fighter < 1 || fighter > 11) return;
-    Event::generaterShadeEvent(fighter, 0.5f, true);
-    Timer t;
-    t.kind = kTimerMarkRunsOut;
-    t.fighter = fighter;
-    m_Timers.push_back(t);
 }
 
 void CBattleLayer::Tap(const Event::strTapEffectUIEvent& record) {

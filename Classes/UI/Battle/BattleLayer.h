@@ -3,6 +3,7 @@
 // set up each time it enters the scene and cleared each time it leaves, and it is the installed
 // battle screen (Battle::SetBattleScreen) only while in the scene, so no event of the queue ever
 // reaches a node of a battle that has gone.
+#include <string>
 #include <vector>
 
 #include "Engine/GameLayer.h"
@@ -11,6 +12,7 @@
 #include "UI/Battle/BattleHeroNode.h"
 
 namespace eng {
+class Armature;
 namespace ui {
 class Button;
 class ImageView;
@@ -64,6 +66,22 @@ public:
     void monsterDeadDropItem();
     void setNextTrunk();
 
+    // ---- QTE marks and full-rage icons ----
+    static constexpr float kQteRadiusSquared = 8556.25f;  // a radius of 92.5 points
+    static constexpr float kShakeSeconds = 0.05f;
+    void TouchQTE(const eng::Vec2& point);
+    void BtnHeadIcon(int fighter);
+    void onQTEFrameEvent(int tag, const std::string& name);
+    void onQTEMovementEvent(int tag);
+    void onAutoTouchQTE(int hero, int slot);
+    void cleanQTEHitInfo(int hero, int slot);
+    void setScrollViewInfo(int count);
+    eng::Node* qteLayer() const { return m_pQteLayer; }
+    eng::Armature* mark(int hero, int slot) const;
+    int markCount(int hero) const;
+    int markGrade(int hero, int slot) const;
+    bool shaking() const { return m_bShaking; }
+
     int waveNumber() const { return m_iWave; }
     int goldCount() const { return m_iGoldCount; }
     int boxCount() const { return m_iBoxCount; }
@@ -104,10 +122,6 @@ private:
         int fighter = 0;
         Event::strCaptainRageSkillActionUIEvent rage;
     };
-    struct Icon {
-        int fighter = 0;
-        bool enabled = true;
-    };
 
     void initializeData();
     void initializeMission();
@@ -122,6 +136,19 @@ private:
     bool anyEnemyLive() const;
     void runTimers(float dt);
     void autoPressIcons();
+    void InitQTEPInfo();
+    // A mark without its armature runs out on the next frame.
+    void startMarkRunOut(int fighter);
+    void onBareMarkRunOut(int fighter);
+    void generateQTEArmature(int fighter, int slot);
+    void hitMark(int hero, int slot, bool byTouch);
+    void generateQTEHitArmature(const eng::Vec2& point, int grade, int hero, int slot);
+    void generaterQTEGoldDrop(int grade);
+    void updateQTEShake(float dt);
+    void addHeadIconButton(int picId, int position, int fighter);
+    void removeHeadIconButton(int fighter);
+    eng::ui::Button* headIcon(int fighter) const;
+    void placeHeadIcon(eng::ui::Button* icon, int position);
 
     CBattleHeroNode m_Nodes[22];
     Effect::CGoldSystemLayer* m_pGoldLayer = nullptr;  // owned by the touch group
@@ -143,7 +170,14 @@ private:
     eng::ui::Button* m_pAutoBtn = nullptr;
     eng::ui::Button* m_pExitBtn = nullptr;
     std::vector<Timer> m_Timers;
-    std::vector<Icon> m_Icons;
+    // QTE state: marks by own hero 1..11 and slot 0..2.
+    eng::Node* m_pQteLayer = nullptr;  // child of this screen while a battle shows marks
+    int m_aiMarks[12] = {};
+    int m_aiGrade[12][3] = {};
+    eng::Armature* m_apMark[12][3] = {};  // children of the QTE layer
+    float m_fShakeTimer = 0;
+    bool m_bShaking = false;
+    eng::Vec2 m_ShakeBase;
     int m_iWave = 1;
     int m_iBoxCount = 0;
     int m_iGoldCount = 0;
