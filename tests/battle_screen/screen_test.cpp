@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "Config/GameConfig.h"
+#include "Data/login/LoginValues.h"
+#include "Data/role/PlayerHooks.h"
 #include "Engine/GameScene.h"
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
@@ -185,6 +187,24 @@ TEST_F(BattleScreenTest, StagePlaysInTheScreenToItsResultRequest) {
     // Both waves were fought: the last monster's death effect ended each.
     EXPECT_EQ(layer->waveNumber(), 3);
     EXPECT_EQ(front().GetResult(), 1);
+}
+
+TEST_F(BattleScreenTest, PrologueEndSendsNothingAndLeavesManualModeAtTheFirstStage) {
+    struct Prologue : Data::IPlayerHooks {
+        int PlayStartAnimationState() const override { return 0; }
+    } hooks;
+    Battle::CBattleLayer* layer = Open();
+    ASSERT_NE(layer, nullptr);
+    Data::SetPlayerHooks(&hooks);
+    Data::g_PassMissionInfo.dwMissionId = 10000;
+    data().SetAutoMode(Battle::BAM_FullAuto);
+    requests.clear();
+    layer->BattleEnd(1);
+    Data::SetPlayerHooks(nullptr);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(data().GetAutoMode(), Battle::BAM_Manual);
+    EXPECT_EQ(Data::g_PassMissionInfo.dwMissionId, 10101u);
+    EXPECT_FALSE(layer->goldLayer()->isVisible());
 }
 
 TEST(BattleScreenParts, DropGoldSplitsWithTheRemainderOnTheLastPiece) {

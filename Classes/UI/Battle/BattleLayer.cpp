@@ -10,6 +10,7 @@
 #include "Core/Random.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/MissionData.h"
+#include "Data/login/LoginValues.h"
 #include "Data/role/Player.h"
 #include "Data/role/PlayerHooks.h"
 #include "Engine/GameScene.h"
@@ -51,6 +52,7 @@ constexpr int kOpenAutoTapLimit = 17;  // "Open_Auto_Tap" in the level limits
 constexpr int kAutoTapTip = 164;
 constexpr int kPvpBackground = 102;
 constexpr int kTapBallEffect = 986;
+constexpr uint32_t kFirstStage = 10101;  // the progress mission once the prologue is over
 constexpr int kGuideCaptainRage = 1005;
 constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png";
 
@@ -510,6 +512,7 @@ void CBattleLayer::BattleEnd(int /*result*/) {
         data().SetAutoMode(BAM_Manual);
         if (m_pGoldLayer) m_pGoldLayer->setVisible(false);
         Game::OpenPlotLayer(6, 1);
+        Data::g_PassMissionInfo.dwMissionId = kFirstStage;
         return;
     }
     data().sendMsg();
