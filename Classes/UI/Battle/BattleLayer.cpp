@@ -21,6 +21,7 @@
 #include "System/WarFront.h"
 #include "UI/Activity/WizardRaceState.h"
 #include "UI/Battle/ExitBattleLayer.h"
+#include "UI/Battle/PlotRevalLayer.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/GameStringFormat.h"
 #include "engine/console.h"
@@ -92,6 +93,7 @@ std::vector<int> SplitDropGold(int gold, int pieces) {
 
 void RegisterBattleScreen() {
     Game::RegisterInterfaceFactory(Game::UILT_Battle, []() -> eng::Node* { return CBattleLayer::create(); });
+    InstallPlotLayerOpener();
 }
 
 CBattleLayer* CBattleLayer::create() {

@@ -31,7 +31,7 @@ namespace Battle {
 
 // Gold of a wave end split into `pieces`: gold / pieces each, the last also carrying the remainder.
 std::vector<int> SplitDropGold(int gold, int pieces);
-// Registers interface 30 with the root scene.
+// Registers interface 30 with the root scene and installs the story trigger.
 void RegisterBattleScreen();
 
 class CBattleLayer : public CGameBaseLayer, public IBattleScreen, public Effect::IGoldSystemListener {
