@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "battle_fixture.h"
 #include "dat_writer.h"
@@ -63,6 +64,7 @@ public:
         eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(markFile);
         eng::Director::getInstance()->reset();
         Game::CRootScene::destroyForTests();
+        EventSystem::clearEventMsgList();  // the sounds the screen queued
         Game::ClearInterfaceFactories();
         BattleTest::TearDown();
     }

@@ -6,6 +6,7 @@
 #include "Data/login/LoginValues.h"
 #include "Data/role/PlayerHooks.h"
 #include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Battle/ExitBattleLayer.h"
@@ -39,6 +40,7 @@ public:
     void TearDown() override {
         eng::Director::getInstance()->reset();
         Game::CRootScene::destroyForTests();
+        EventSystem::clearEventMsgList();  // the sounds the screen queued
         Game::ClearInterfaceFactories();
         BattleTest::TearDown();
     }

@@ -5,6 +5,7 @@
 #include "Data/login/LoginValues.h"
 #include "Data/role/Player.h"
 #include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Battle/PlotRevalLayer.h"
 #include "battle_fixture.h"
@@ -60,6 +61,7 @@ public:
         Data::g_PassMissionInfo = saved;
         eng::Director::getInstance()->reset();
         Game::CRootScene::destroyForTests();
+        EventSystem::clearEventMsgList();  // the sounds the screen queued
         BattleTest::TearDown();
     }
     void LoadPlots(const std::vector<PlotRow>& rows) {
