@@ -4,6 +4,7 @@
 
 #include "Data/login/LoginValues.h"
 #include "Data/role/Player.h"
+#include "Data/role/PlayerHooks.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
@@ -49,6 +50,9 @@ public:
         rows.push_back({10201, 1, 1, {{1, "x meets x"}, {0, "two"}, {2, "three"}}});
         rows.push_back({10101, 4, 1, {{0, "go"}}});
         rows.push_back({10101, 3, 1, {{0, "after"}}});
+        rows.push_back({10000, 4, 1, {{0, "first"}}});
+        rows.push_back({10000, 7, 1, {{0, "second"}}});
+        rows.push_back({10000, 6, 1, {{0, "last"}}});
         LoadPlots(rows);
     }
     void TearDown() override {
@@ -169,6 +173,47 @@ TEST_F(StoryTest, BattleStartDialogueLetsTheBattleRunWhenItCloses) {
     Touch();
     EXPECT_FALSE(Shown());
     EXPECT_EQ(front().GetState(), Front::WFS_Fighting);
+}
+
+TEST_F(StoryTest, PrologueStagesFollowTheirDialoguesToTheHomeScreen) {
+    struct Prologue : Data::IPlayerHooks {
+        int PlayStartAnimationState() const override { return 0; }
+    } hooks;
+    Data::SetPlayerHooks(&hooks);
+    Game::ClearInterfaceFactories();
+    Battle::RegisterBattleScreen();
+    std::vector<std::string> opened;
+    Game::RegisterInterfaceFactory(Game::UILT_HomePage, [&]() -> eng::Node* {
+        opened.push_back("home");
+        return eng::Layer::create();
+    });
+    Data::g_PassMissionInfo.dwMissionId = 10000;
+    g_iMissionID = 10000;
+    Game::CRootScene::OpenInterface(Game::UILT_Battle);
+    Battle::CBattleLayer* layer = Battle::g_pBattleLayer;
+    ASSERT_NE(layer, nullptr);
+    // Stage 1: the enlarged background and the battle-start dialogue.
+    ASSERT_TRUE(Shown());
+    EXPECT_NE(layer->highWarBackImage(), nullptr);
+    Touch();  // stage 2 and its dialogue
+    ASSERT_TRUE(Shown());
+    Touch();  // stage 3: its effect plays (none here), then the fight begins
+    eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(layer->highWarBackImage(), nullptr);
+    EXPECT_NE(front().GetState(), Front::WFS_Init);
+    EXPECT_EQ(Reported(), (std::vector<uint32_t>{1000041, 1000071}));
+    requests.clear();
+    layer->BattleEnd(1);
+    EXPECT_TRUE(Shown()) << "the closing dialogue";
+    EXPECT_EQ(Data::g_PassMissionInfo.dwMissionId, 10101u);
+    Touch();
+    Data::SetPlayerHooks(nullptr);
+    EXPECT_EQ(Reported(), std::vector<uint32_t>{1000061});
+    EXPECT_EQ(g_GuideId, 1101);
+    EXPECT_EQ(Battle::g_pPlotLayer, nullptr) << "the box goes with the prologue";
+    EXPECT_EQ(Battle::GetBattleScreen(), nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"home"});
+    Game::ClearInterfaceFactories();
 }
 
 }  // namespace

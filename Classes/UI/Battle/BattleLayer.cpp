@@ -24,6 +24,9 @@
 #include "UI/Battle/PlotRevalLayer.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/GameStringFormat.h"
+#include "GameLogic/Effect/EffectAnimation.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_data_manager.h"
 #include "engine/console.h"
 #include "engine/director.h"
 #include "engine/touch.h"
@@ -45,6 +48,7 @@ namespace {
 constexpr int kTimerDeathWait = 1;     // a monster's death effect: then it leaves, maybe ending the wave
 constexpr int kTimerRageActionEnd = 2;  // the captain's "jn01": then the rage skill lands
 constexpr int kTimerMarkRunsOut = 3;    // a QTE mark shown without its armature runs out at once
+constexpr int kTimerPrologueEnd = 4;    // the prologue's third-stage effect has played
 
 constexpr int kBattleMusic[3] = {6, 7, 19};
 constexpr int kClickSound = 2;
@@ -211,13 +215,16 @@ void CBattleLayer::initBackImage() {
     char file[64];
     if (IsPvE()) {
         std::snprintf(file, sizeof file, "json/texture/guanka/gk_%03d.png", m_pMission ? m_pMission->aiInfo[1] : 0);
+        m_sBackFile = file;
         if (m_pImageBlack) m_pImageBlack->loadTexture(file);
         show(m_pEnemyCaptainBack, false);
         show(m_pEnemyShieldBar, false);
         for (eng::ui::Widget* w : {m_pBoxBack, m_pGoldBack, m_pScheduleBack, m_pRaceType}) show(w, true);
         if (m_pExitBtn) m_pExitBtn->setTouchEnabled(roleLevel() > kExitLevel);
+        if (prologue()) showHighWarFirstState();
     } else if (IsPvP()) {
         std::snprintf(file, sizeof file, "json/texture/guanka/gk_%03d.png", kPvpBackground);
+        m_sBackFile = file;
         if (m_pImageBlack) m_pImageBlack->loadTexture(file);
         show(m_pEnemyCaptainBack, true);
         show(m_pEnemyShieldBar, true);
@@ -243,6 +250,8 @@ void CBattleLayer::initLabelInfo() {
 
 void CBattleLayer::removeLayerInfo() {
     m_Timers.clear();
+    if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
+    m_pHighWarBack = nullptr;
     if (m_pScrollView) m_pScrollView->removeAllChildren();
     if (m_pLayoutRoot) {
         // Frames first by tag, then every bare node (effects, armatures) the battle added.
@@ -353,6 +362,8 @@ void CBattleLayer::runTimers(float dt) {
                 data().SetGuideTime(1.0f);
                 Front::g_WarFront.SetState(Front::WFS_Waiting);
             }
+        } else if (t.kind == kTimerPrologueEnd) {
+            showHighWarThirdStateFinsh();
         } else if (t.kind == kTimerMarkRunsOut) {
             onBareMarkRunOut(t.fighter);
         }
@@ -513,6 +524,7 @@ void CBattleLayer::BattleEnd(int /*result*/) {
         data().releaseData();
         data().SetAutoMode(BAM_Manual);
         if (m_pGoldLayer) m_pGoldLayer->setVisible(false);
+        addHighWarBackImage();
         Game::OpenPlotLayer(6, 1);
         Data::g_PassMissionInfo.dwMissionId = kFirstStage;
         return;
@@ -530,6 +542,61 @@ void CBattleLayer::AddBattleNercomeTalk() {
     OpenNercomerGuides(1000, 1001, 1004, 1006, 1007, 0);
     // Only the guide mask releases this wait: without it the pause is skipped.
     if ((g_GuideId == 1000 || g_GuideId == 1007) && guideMaskShown()) Front::g_WarFront.SetState(Front::WFS_Waiting);
+}
+
+// ---------------------------------------------------------------- prologue
+
+void CBattleLayer::addHighWarBackImage() {
+    if (!m_pLayoutRoot) return;
+    if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
+    m_pHighWarBack = eng::ui::ImageView::create(m_sBackFile);
+    m_pHighWarBack->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pHighWarBack->setPosition(eng::Vec2(384, 640));
+    m_pHighWarBack->setScale(2.0f);
+    m_pLayoutRoot->addChild(m_pHighWarBack, 7);
+}
+
+void CBattleLayer::addHighWarEffect(int effectId, const eng::Vec2& at, int loop) {
+    if (!m_pHighWarBack || !GGameDataMgr) return;
+    const SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    // A missing row or figure shows nothing.
+    if (!row || !row->szArmatureName || !eng::ArmatureDataManager::getInstance()->getArmatureData(row->szArmatureName))
+        return;
+    eng::Armature* effect = createArmatureAndPlayDefaultByName(row->szArmatureName, loop);
+    if (!effect) return;
+    effect->setPosition(at);
+    effect->setScale(0.5f);
+    m_pHighWarBack->addChild(effect, 8);
+}
+
+void CBattleLayer::showHighWarFirstState() {
+    addHighWarBackImage();
+    addHighWarEffect(704, eng::Vec2(0, 150), -1);
+    Game::OpenPlotLayer(4, 1);
+}
+
+void CBattleLayer::showHighWarSecondState() {
+    for (int slot = 2; slot <= 11; ++slot) {
+        const eng::Vec2 p = GetHeroNodePoint(slot, false);
+        addHighWarEffect(999, eng::Vec2((p.x - 384) * 0.5f, (p.y - 640 + 20) * 0.5f), -1);
+    }
+    Game::OpenPlotLayer(7, 1);
+}
+
+void CBattleLayer::showHighWarThirdState() {
+    addHighWarEffect(705, eng::Vec2(), 0);
+    Timer t;
+    t.kind = kTimerPrologueEnd;
+    t.left = effectSeconds(705);
+    m_Timers.push_back(t);
+}
+
+void CBattleLayer::showHighWarThirdStateFinsh() {
+    if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
+    m_pHighWarBack = nullptr;
+    Front::g_WarFront.SetState(Front::WFS_Fighting);
+    Front::g_WarFront.Initialize();
+    AddBattleNercomeTalk();
 }
 
 // ---------------------------------------------------------------- wave end

@@ -60,6 +60,13 @@ public:
     void initAutoBtn();
     void SetNoviceGuideTime(float seconds) { m_fGuideTime = seconds; }
 
+    // The prologue's three stages: each dialogue's close starts the next.
+    void showHighWarFirstState();
+    void showHighWarSecondState();
+    void showHighWarThirdState();
+    void showHighWarThirdStateFinsh();
+    eng::ui::ImageView* highWarBackImage() const { return m_pHighWarBack; }
+
     CBattleHeroNode* GetHeroNode(int fighter);
     eng::Vec2 getHeroPoint(int fighter);
     void CallBackSetNextTrunk();
@@ -129,6 +136,8 @@ private:
     void initBackImage();
     void initLabelInfo();
     void removeLayerInfo();
+    void addHighWarBackImage();
+    void addHighWarEffect(int effectId, const eng::Vec2& at, int loop);
     void dropGoldEffect();
     void showNumber(eng::ui::LabelAtlas* label, int value, int width);
     float effectSeconds(int effectId) const;
@@ -153,6 +162,8 @@ private:
     CBattleHeroNode m_Nodes[22];
     Effect::CGoldSystemLayer* m_pGoldLayer = nullptr;  // owned by the touch group
     const SMissionBaseData* m_pMission = nullptr;
+    eng::ui::ImageView* m_pHighWarBack = nullptr;  // the prologue's enlarged background, in the layout root
+    std::string m_sBackFile;
     eng::ui::ImageView* m_pImageBlack = nullptr;
     eng::ui::Widget* m_pRaceType = nullptr;
     eng::ui::Widget* m_pBoxBack = nullptr;

@@ -165,7 +165,13 @@ void CPlotRevalLayer::close() {
         case PT_BattleStart:
             // The prologue's second stage is the screen's; every other battle goes on, or ends
             // when it finished while the dialogue showed.
-            if (g_iMissionID != kPrologueMission) Front::g_WarFront.OnPlotLayerClosed();
+            if (g_iMissionID != kPrologueMission)
+                Front::g_WarFront.OnPlotLayerClosed();
+            else if (g_pBattleLayer)
+                g_pBattleLayer->showHighWarSecondState();
+            break;
+        case PT_PrologueSecond:
+            if (g_pBattleLayer) g_pBattleLayer->showHighWarThirdState();
             break;
         case PT_PrologueEnd:
             if (g_pBattleLayer) {
