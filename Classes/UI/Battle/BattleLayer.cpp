@@ -57,6 +57,7 @@ constexpr int kOpenAutoTapLimit = 17;  // "Open_Auto_Tap" in the level limits
 constexpr int kAutoTapTip = 164;
 constexpr int kPvpBackground = 102;
 constexpr int kTapBallEffect = 986;
+constexpr int kBenchEntryEffect = 988;
 constexpr uint32_t kFirstStage = 10101;  // the progress mission once the prologue is over
 constexpr int kGuideCaptainRage = 1005;
 constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png";
@@ -431,19 +432,6 @@ void CBattleLayer::playAttackEffect(const Event::strAttackEffectEvent& record) {
         attacker, record.sTargets, kind, record.iEffectId, effectCastType(record.iEffectId), record.fSpeed, castDelay));
 }
 
-void CBattleLayer::playSpellcastEffect(strAttackEffectUIEvent& record) {
-    float hitDelay = 0;
-    CBattleHeroNode* attacker = GetHeroNode(record.iAttacker);
-    if (attacker && attacker->IsLive()) {
-        const float total = effectSeconds(record.iEffectId);
-        for (int i = 0; i < record.sTargets.iTargetNum && i < 11; ++i) {
-            CBattleHeroNode* target = GetHeroNode(record.sTargets.aiTargets[i]);
-            if (target && target->IsLive()) hitDelay = HitDelay(record.iCastType, record.iAttacker, 1.0f, total);
-        }
-    }
-    record.fHitDelay = hitDelay;
-}
-
 void CBattleLayer::playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) {
     data().AmassedInterruptEvent(record.iFighter);
 }
@@ -468,7 +456,9 @@ void CBattleLayer::initializeHeroImage(int fighter, int picId, int race) {
 
 void CBattleLayer::initializeBenchHeroImage(int fighter, int picId, int race) {
     CBattleHeroNode* n = GetHeroNode(fighter);
-    if (!n || (fighter < 0 && !IsPvP())) return;
+    if (!n) return;
+    HeroReviveArmature(fighter, kBenchEntryEffect);
+    if (fighter < 0 && !IsPvP()) return;
     n->initializeBenchHeroInfo(picId, race, fighter, m_pLayoutRoot, IsPvP());
     if (fighter == 1 || fighter == -1) setCaptainShieldBar(fighter, 100);
 }
@@ -491,7 +481,7 @@ void CBattleLayer::Tap(const Event::strTapEffectUIEvent& record) {
     CBattleHeroNode* target = GetHeroNode(record.iTarget);
     if (!captain || !target || !captain->IsLive() || !target->IsLive()) return;
     // The captain's ball flies to the target; the tap lands when it arrives.
-    const float flight = HitDelay(1, record.iCaptain, 1.0f, effectSeconds(kTapBallEffect));
+    const float flight = playSpellcastEffectDetail(1.0f, kTapBallEffect, 1, record.iCaptain, record.iTarget);
     data().pushInEventList(std::make_unique<strAttackEffectUIEvent>(record.iCaptain, record.iTarget, flight));
 }
 
@@ -505,7 +495,11 @@ void CBattleLayer::playCaptainRageSkillAction(const Event::strCaptainRageSkillAc
 }
 
 void CBattleLayer::heroDead(int fighter) {
-    if (CBattleHeroNode* n = GetHeroNode(fighter)) n->removeFrame();
+    CBattleHeroNode* n = GetHeroNode(fighter);
+    if (!n) return;
+    // The frame goes at once (no fade), so the tombstone takes its place at once.
+    n->removeFrame();
+    addTombstone(fighter);
 }
 
 void CBattleLayer::monsterDead(const Event::strMonsterDeadEvent& record) {

@@ -96,6 +96,18 @@ public:
     eng::ui::Button* exitButton() const { return m_pExitBtn; }
     eng::ui::Button* autoButton() const { return m_pAutoBtn; }
 
+    // ---- attack effects (shown only; their times are the shared timing rules) ----
+    // Degrees clockwise from straight up, 0 when the two points share a row or a column.
+    static float getRotationAngle(const eng::Vec2& from, const eng::Vec2& to);
+    // Where own slot `attacker`'s blow lands on a boss (PvE), the attacker's body point (PvP).
+    eng::Vec2 GetPointToPoint(int attacker);
+    // Shows one effect from attacker to target; answers the time until the hit.
+    float playSpellcastEffectDetail(float speed, int effectId, int castType, int attacker, int target);
+    // The effect at the fighter's body point for its total time, which it answers.
+    float HeroReviveArmature(int fighter, int effectId);
+    // Effect 989 at the slot, tag fighter + 5000, until the screen leaves the scene.
+    void addTombstone(int fighter);
+
     // ---- Battle::IBattleScreen ----
     void playAttackEffect(const Event::strAttackEffectEvent& record) override;
     void playSpellcastEffect(strAttackEffectUIEvent& record) override;
@@ -141,6 +153,9 @@ private:
     void dropGoldEffect();
     void showNumber(eng::ui::LabelAtlas* label, int value, int width);
     float effectSeconds(int effectId) const;
+    // The effect's armature in the layout root; null when its row or figure is missing.
+    eng::Armature* addEffectArmature(int effectId, int loop, const eng::Vec2& at, int z);
+    void playEffectSound(int effectId);
     int effectCastType(int effectId) const;
     bool anyEnemyLive() const;
     void runTimers(float dt);

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "Config/GameConfig.h"
+#include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
+#include "System/BattleLayerData.h"
+#include "UI/Battle/BattleHeroNode.h"
+#include "UI/Battle/BattleLayer.h"
+#include "battle_fixture.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_animation.h"
+#include "engine/armature/armature_data_manager.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/ui/layout.h"
+#include "dat_writer.h"
+#include "test_support/temp_dir.h"
+
+namespace battletest {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char kFxFile[] = R"({"format":"dm-armature","version":1,"armatures":[{"name":"fx_test",
+  "size":[10,10],"movements":[{"name":"play","frames":54}]}]})";
+
+// Effect ids of the cases, by cast type; each sounds its id + 1.
+constexpr int kProjectile = 3001, kFullScreen = 3002, kAtCaster = 3003, kAtCaptain = 3004, kNoShow = 3005;
+
+std::vector<int> g_sounds;
+void recordSound(EventSystem::strEventMsg* msg) {
+    g_sounds.push_back(static_cast<EventSystem::Sound::strSoundMsg*>(msg)->iSoundId);
+}
+
+class EffectsTest : public BattleTest {
+public:
+    void SetUp() override {
+        BattleTest::SetUp();
+        eng::Director::getInstance()->reset();
+        eng::FileUtils::getInstance()->reset();
+        eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
+        Game::ClearInterfaceFactories();
+        Battle::RegisterBattleScreen();
+        scene = Game::CRootScene::sharedRootScene();
+        scene->initializeAll();
+        eng::Director::getInstance()->runWithScene(scene);
+        tablec::DatWriter e(6);
+        const int rows[][2] = {{40, 1},        {137, 1},       {2000, 1},   {kProjectile, 1}, {kFullScreen, 2},
+                               {kAtCaster, 3}, {kAtCaptain, 4}, {kNoShow, 7}, {986, 1},         {988, 0},
+                               {989, 0}};
+        for (const auto& row : rows)
+            e.i32(row[0]).i32(row[1]).str("").str("").str("fx_test.ExportJson").i32(row[0] + 1).endRow();
+        const std::vector<uint8_t> bytes = e.bytes();
+        ASSERT_TRUE(GGameDataMgr->m_SkillEffectData.LoadContentFromMemory(bytes.data(), bytes.size(), "effects"));
+        fxFile = dir.path() + "/fx_test.ExportJson";
+        std::ofstream(fxFile) << kFxFile;
+        ASSERT_TRUE(eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(fxFile));
+
+        SetDeck({{0, 30001}, {1, 30002}});
+        StartStage(10101);
+        Game::CRootScene::OpenInterface(Game::UILT_Battle);
+        layer = Battle::g_pBattleLayer;
+        ASSERT_NE(layer, nullptr);
+        Step(3);
+        front().SetState(Front::WFS_Waiting);  // the fight stands still; the cases drive the screen
+        EventSystem::setEventMsgCallback(EventSystem::EMT_Sound, recordSound);
+        EventSystem::clearEventMsgList();
+        g_sounds.clear();
+    }
+    void TearDown() override {
+        eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(fxFile);
+        eng::Director::getInstance()->reset();
+        Game::CRootScene::destroyForTests();
+        EventSystem::clearEventMsgList();
+        EventSystem::initializeEventMsgFunction();
+        Game::ClearInterfaceFactories();
+        BattleTest::TearDown();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) eng::Director::getInstance()->mainLoop(kFrame);
+    }
+    // Effect armatures now in the layout root.
+    std::vector<eng::Armature*> Effects() const {
+        std::vector<eng::Armature*> out;
+        for (eng::Node* child : layer->getLayoutRoot()->getChildren()) {
+            auto* a = dynamic_cast<eng::Armature*>(child);
+            if (a && a->getArmatureName() == "fx_test") out.push_back(a);
+        }
+        return out;
+    }
+    std::vector<int> Sounds() {
+        EventSystem::loopEventMsgList(0);
+        return g_sounds;
+    }
+    int Frames(float seconds) const { return static_cast<int>(std::ceil(seconds / kFrame)); }
+
+    dmtest::TempDir dir;
+    std::string fxFile;
+    Game::CRootScene* scene = nullptr;
+    Battle::CBattleLayer* layer = nullptr;
+};
+
+TEST(BattleEffectParts, RotationAngleClockwiseFromUp) {
+    const struct {
+        eng::Vec2 to;
+        float degrees;
+    } cases[] = {
+        {{1, 1}, 45},     {{-1, 1}, -45},  {{1, -1}, 135}, {{-1, -1}, -135},
+        {{1, std::sqrt(3.0f)}, 30}, {{0, 5}, 0}, {{0, -5}, 0}, {{5, 0}, 0}, {{0, 0}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Battle::CBattleLayer::getRotationAngle(eng::Vec2(10, 10), eng::Vec2(10 + c.to.x, 10 + c.to.y)),
+                    c.degrees, 1e-3)
+            << c.to.x << "," << c.to.y;
+}
+
+TEST_F(EffectsTest, BossHitPointsInPveAndTheBodyPointInPvp) {
+    EXPECT_EQ(layer->GetPointToPoint(3), eng::Vec2(484, 901));
+    EXPECT_EQ(layer->GetPointToPoint(1), eng::Vec2(384, 940));
+    EXPECT_EQ(layer->GetPointToPoint(11), eng::Vec2(428, 744));
+    EXPECT_EQ(layer->GetPointToPoint(0), eng::Vec2());
+    EXPECT_EQ(layer->GetPointToPoint(12), eng::Vec2());
+    EXPECT_EQ(layer->GetPointToPoint(-3), eng::Vec2());
+    g_iPVEOrPVP = 2;
+    EXPECT_EQ(layer->GetPointToPoint(1), layer->getHeroPoint(1));
+    g_iPVEOrPVP = 0;
+    EXPECT_EQ(layer->GetPointToPoint(1), eng::Vec2());
+}
+
+TEST_F(EffectsTest, ProjectileFliesFromTheAttackerToTheTargetAndGoes) {
+    layer->initializeHeroImage(4, 30001, 0);   // back row, below enemy slot 2
+    layer->initializeHeroImage(-2, 50001, 0);
+    layer->initializeHeroImage(2, 30002, 0);
+    const struct {
+        int attacker, target;
+        float speed, seconds, degrees;
+    } cases[] = {
+        {4, -2, 1, 0.4f, 0},  {2, -2, 1, 0.3f, 0}, {4, -2, 2, 0.2f, 0},
+        {2, -2, 2, 0.15f, 0}, {-2, 4, 1, 0.3f, 180},  // an enemy straight above turns round
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attacker);
+        g_sounds.clear();
+        const eng::Vec2 from = layer->getHeroPoint(c.attacker), to = layer->getHeroPoint(c.target);
+        ASSERT_EQ(from.x, to.x);
+        EXPECT_FLOAT_EQ(layer->playSpellcastEffectDetail(c.speed, kProjectile, 1, c.attacker, c.target), c.seconds);
+        EXPECT_EQ(Sounds(), std::vector<int>{kProjectile + 1});
+        ASSERT_EQ(Effects().size(), 1u);
+        eng::Armature* fx = Effects()[0];
+        EXPECT_EQ(fx->getLocalZOrder(), 3);
+        EXPECT_FLOAT_EQ(fx->getRotation(), c.degrees);
+        EXPECT_EQ(fx->getPosition(), from);
+        Step(Frames(c.seconds) - 2);
+        ASSERT_EQ(Effects().size(), 1u);
+        EXPECT_NE(fx->getPosition(), from);
+        Step(3);
+        EXPECT_TRUE(Effects().empty());
+    }
+}
+
+TEST_F(EffectsTest, FullScreenCasterAndOtherTypesBySpeed) {
+    const float total = effectTotalTime;
+    const eng::Vec2 caster = layer->getHeroPoint(1);
+    const struct {
+        int id, type;
+        float speed, answer, shown;  // shown: seconds the effect stays, 0 none
+        eng::Vec2 at;
+    } cases[] = {
+        {kFullScreen, 2, 1, total, total, {384, 640}},
+        {kFullScreen, 2, 2, total / 2, total / 2, {384, 640}},
+        {kAtCaster, 3, 1, total / 2, total, caster},
+        {kAtCaptain, 4, 1, total / 2, total, caster},
+        {kNoShow, 7, 1, 0.6f, 0, {}},
+        {5555, 1, 1, 0.3f, 0, {}},  // no row: nothing shows, the hit comes as ever
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_FLOAT_EQ(layer->playSpellcastEffectDetail(c.speed, c.id, c.type, 1, -1), c.answer);
+        if (c.shown == 0) {
+            EXPECT_TRUE(Effects().empty());
+            continue;
+        }
+        ASSERT_EQ(Effects().size(), 1u);
+        eng::Armature* fx = Effects()[0];
+        EXPECT_EQ(fx->getPosition(), c.at);
+        if (c.type == 2) {
+            EXPECT_FLOAT_EQ(fx->getAnimation()->getSpeedScale(), c.speed);
+        }
+        // Cast type 4 aims at the enemy captain's frame (384, 800), here straight above.
+        if (c.type == 4) {
+            EXPECT_FLOAT_EQ(fx->getRotation(), Battle::CBattleLayer::getRotationAngle(caster, {384, 800}));
+        }
+        Step(Frames(c.shown) - 2);
+        EXPECT_EQ(Effects().size(), 1u);
+        Step(3);
+        EXPECT_TRUE(Effects().empty());
+    }
+}
+
+TEST_F(EffectsTest, SpellcastShowsOneEffectPerLiveTargetAndAnswersTheHitDelay) {
+    layer->initializeHeroImage(1, 30001, 0);
+    layer->initializeHeroImage(-1, 50001, 0);
+    Battle::strAttackEffectUIEvent record(1, -1, 0.f);
+    record.iEffectId = kProjectile;
+    record.iCastType = 1;
+    layer->playSpellcastEffect(record);
+    EXPECT_FLOAT_EQ(record.fHitDelay, 0.3f);
+    EXPECT_EQ(Effects().size(), 1u);
+    Step(Frames(0.3f) + 1);
+    // No live target (or attacker): nothing shows and the hit is due at once.
+    record.sTargets.aiTargets[0] = -9;
+    layer->playSpellcastEffect(record);
+    EXPECT_FLOAT_EQ(record.fHitDelay, 0);
+    EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(EffectsTest, DeadHeroLeavesATombstoneUntilTheScreenLeaves) {
+    layer->heroDead(2);
+    EXPECT_FALSE(layer->GetHeroNode(2)->IsLive());
+    eng::Node* stone = layer->getLayoutRoot()->getChildByTag(5002);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->getPosition(), Battle::GetHeroNodePoint(2, false));
+    EXPECT_EQ(stone->getAnchorPoint(), eng::Vec2(0.5f, 0));
+    EXPECT_EQ(stone->getLocalZOrder(), 1);
+    Step(Frames(3));
+    EXPECT_EQ(layer->getLayoutRoot()->getChildByTag(5002), stone);
+    layer->onExit();
+    EXPECT_EQ(layer->getLayoutRoot()->getChildByTag(5002), nullptr);
+}
+
+TEST_F(EffectsTest, BenchEntryPlaysItsEffectAtTheSlotForItsTotalTime) {
+    layer->initializeBenchHeroImage(5, 30001, 0);
+    ASSERT_EQ(Effects().size(), 1u);
+    EXPECT_TRUE(layer->GetHeroNode(5)->IsLive());
+    EXPECT_EQ(Sounds(), std::vector<int>{});  // the entry is seen, not heard
+    // An enemy bench entry in PvE only plays the effect.
+    layer->initializeBenchHeroImage(-5, 50001, 0);
+    EXPECT_EQ(Effects().size(), 2u);
+    Step(Frames(effectTotalTime) + 1);
+    EXPECT_TRUE(Effects().empty());
+    EXPECT_FLOAT_EQ(layer->HeroReviveArmature(5, 988), effectTotalTime);
+}
+
+}  // namespace
+}  // namespace battletest
