@@ -7,7 +7,13 @@
 #include "Config/GameConfig.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
+#include "Core/Random.h"
+#include "Data/doc/MissionData.h"
+#include "Data/role/Player.h"
 #include "System/BattleLayerData.h"
+#include "System/HeroInWar.h"
+#include "System/WarFront.h"
+#include "engine/action.h"
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
 #include "battle_fixture.h"
@@ -25,7 +31,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char kFxFile[] = R"({"format":"dm-armature","version":1,"armatures":[{"name":"fx_test",
-  "size":[10,10],"movements":[{"name":"play","frames":54}]}]})";
+  "size":[10,10],"movements":[{"name":"play","frames":54},
+  {"name":"hui01","frames":18},{"name":"hui02","frames":18},{"name":"hui03","frames":18},
+  {"name":"hui04","frames":18},{"name":"hui05","frames":18}]}]})";
 
 // Effect ids of the cases, by cast type; each sounds its id + 1.
 constexpr int kProjectile = 3001, kFullScreen = 3002, kAtCaster = 3003, kAtCaptain = 3004, kNoShow = 3005;
@@ -50,7 +58,7 @@ public:
         tablec::DatWriter e(6);
         const int rows[][2] = {{40, 1},        {137, 1},       {2000, 1},   {kProjectile, 1}, {kFullScreen, 2},
                                {kAtCaster, 3}, {kAtCaptain, 4}, {kNoShow, 7}, {986, 1},         {988, 0},
-                               {989, 0}};
+                               {989, 0},       {1000, 0}};
         for (const auto& row : rows)
             e.i32(row[0]).i32(row[1]).str("").str("").str("fx_test.ExportJson").i32(row[0] + 1).endRow();
         const std::vector<uint8_t> bytes = e.bytes();
@@ -94,6 +102,17 @@ public:
     std::vector<int> Sounds() {
         EventSystem::loopEventMsgList(0);
         return g_sounds;
+    }
+    // An enemy slot holding a monster of the stage, its node shown.
+    int LiveMonster() {
+        for (int f = -1; f >= -11; --f) {
+            const Hero::CHeroInWar* hero = front().GetHero(f);
+            if (hero && hero->IsMonster()) {
+                if (!layer->GetHeroNode(f)->IsLive()) layer->initializeHeroImage(f, 50001, 0);
+                return f;
+            }
+        }
+        return 0;
     }
     int Frames(float seconds) const { return static_cast<int>(std::ceil(seconds / kFrame)); }
 
@@ -242,6 +261,122 @@ TEST_F(EffectsTest, BenchEntryPlaysItsEffectAtTheSlotForItsTotalTime) {
     Step(Frames(effectTotalTime) + 1);
     EXPECT_TRUE(Effects().empty());
     EXPECT_FLOAT_EQ(layer->HeroReviveArmature(5, 988), effectTotalTime);
+}
+
+TEST_F(EffectsTest, EleventhTapReusesTheFirstSwordAndTheActionsCycle) {
+    const int target = LiveMonster();
+    ASSERT_NE(target, 0);
+    Event::strTapEffectUIEvent tap;
+    tap.iEffectId = kProjectile;
+    tap.iCaptain = 1;
+    tap.iTarget = target;
+    for (int i = 0; i < 10; ++i) layer->Tap(tap);
+    EXPECT_EQ(Battle::CBattleLayer::swordsCreated(0), 10);
+    eng::Armature* first = layer->swordEffect(0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), layer);
+    EXPECT_EQ(first->getPosition(), eng::Vec2(384, 500));
+    EXPECT_FLOAT_EQ(first->getScale(), 0.5f);
+    EXPECT_EQ(layer->swordEffect(0, 9)->getAnimation()->getCurrentMovementID(), "hui05");
+    Step(Frames(0.3f) + 2);
+    EXPECT_FALSE(first->isVisible());  // hidden, kept for reuse
+    EXPECT_EQ(first->getParent(), layer);
+    layer->Tap(tap);
+    EXPECT_EQ(Battle::CBattleLayer::swordsCreated(0), 10);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->getAnimation()->getCurrentMovementID(), "hui01");
+    EXPECT_EQ(Battle::CBattleLayer::captainActionIndex(), 1);
+    // An enemy captain's tap brings no sword.
+    tap.iCaptain = -1;
+    layer->Tap(tap);
+    EXPECT_EQ(Battle::CBattleLayer::captainActionIndex(), 1);
+    // The next battle starts with an empty pool.
+    layer->retain();
+    layer->onExit();
+    layer->onEnter();
+    EXPECT_EQ(Battle::CBattleLayer::swordsCreated(0), 0);
+    EXPECT_EQ(layer->swordEffect(0, 0), nullptr);
+    EXPECT_EQ(Battle::CBattleLayer::captainActionIndex(), 0);
+    layer->onExit();
+    layer->release();
+}
+
+TEST_F(EffectsTest, TapSoundsTheBallTheSwordAndSometimesTheVoiceWithTheMonster) {
+    const int target = LiveMonster();
+    ASSERT_NE(target, 0);
+    const int monsterSound = front().GetHero(target)->GetMonsterData()->GetDeathSoundId();
+    ASSERT_GT(monsterSound, 0);
+    layer->initializeHeroImage(1, 30001, 0);
+    Event::strTapEffectUIEvent tap;
+    tap.iEffectId = kProjectile;
+    tap.iCaptain = 1;
+    tap.iTarget = target;
+    for (int gender = 0; gender < 2; ++gender) {
+        SCOPED_TRACE(gender);
+        Data::g_player.GetMutablePlayerData().byGender = static_cast<uint8_t>(gender);
+        Random::Seed(7);
+        int voices = 0, monster = 0;
+        const int taps = 400;
+        for (int i = 0; i < taps; ++i) {
+            g_sounds.clear();
+            layer->Tap(tap);
+            const std::vector<int> heard = Sounds();
+            ASSERT_GE(heard.size(), 2u);
+            EXPECT_EQ(heard[0], kProjectile + 1);  // the sword
+            EXPECT_EQ(heard[1], 987);              // the ball
+            if (heard.size() == 2) continue;
+            ASSERT_EQ(heard.size(), 4u);
+            const int low = gender == 0 ? 20 : 34;
+            EXPECT_TRUE(heard[2] == low || heard[2] == low + 1) << heard[2];
+            EXPECT_EQ(heard[3], monsterSound);
+            ++voices;
+            monster += heard[3] == monsterSound;
+        }
+        EXPECT_EQ(voices, monster);
+        EXPECT_GT(voices, taps * 20 / 100);
+        EXPECT_LT(voices, taps * 40 / 100);
+    }
+}
+
+TEST_F(EffectsTest, StrikeShowsTheHitAtTheTargetAndSoundsOnlyForMonsters) {
+    const int monster = LiveMonster();
+    ASSERT_NE(monster, 0);
+    layer->initializeHeroImage(2, 30002, 0);
+    Random::Seed(11);
+    int heard = 0;
+    for (int i = 0; i < 200; ++i) {
+        g_sounds.clear();
+        layer->playStrikeEffect(kFullScreen, 2, 2, monster);
+        heard += !Sounds().empty();
+    }
+    EXPECT_GT(heard, 200 * 20 / 100);
+    EXPECT_LT(heard, 200 * 40 / 100);
+    Step(Frames(effectTotalTime) + 2);
+    EXPECT_TRUE(Effects().empty());
+
+    g_sounds.clear();
+    layer->playStrikeEffect(kFullScreen, 2, monster, 2);
+    ASSERT_EQ(Effects().size(), 1u);
+    EXPECT_EQ(Effects()[0]->getPosition(), layer->getHeroPoint(2));
+    for (int i = 0; i < 50; ++i) layer->playStrikeEffect(0, 2, monster, 2);
+    EXPECT_TRUE(Sounds().empty());  // a hero has no strike sound
+    EXPECT_EQ(Effects().size(), 1u);  // no hit effect id, no effect
+    Step(Frames(effectTotalTime) + 2);
+    EXPECT_TRUE(Effects().empty());
+}
+
+TEST_F(EffectsTest, QteSwordIsMadeOnceAndMovesToEachTarget) {
+    layer->HandleQTETapEffect(-2);
+    eng::Armature* sword = layer->qteSword();
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->getParent(), layer);
+    EXPECT_EQ(sword->getLocalZOrder(), 4);
+    EXPECT_EQ(sword->getPosition(), Battle::GetHeroNodePoint(-2, false));
+    EXPECT_EQ(sword->getAnimation()->getCurrentMovementID().rfind("hui0", 0), 0u);
+    layer->HandleQTETapEffect(-5);
+    EXPECT_EQ(layer->qteSword(), sword);
+    EXPECT_EQ(sword->getPosition(), Battle::GetHeroNodePoint(-5, false));
+    EXPECT_EQ(Sounds(), (std::vector<int>{1001, 1001}));
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ constexpr int kGoldSound = 16;
 constexpr int kOpenAutoTapLimit = 17;  // "Open_Auto_Tap" in the level limits
 constexpr int kAutoTapTip = 164;
 constexpr int kPvpBackground = 102;
-constexpr int kTapBallEffect = 986;
 constexpr int kBenchEntryEffect = 988;
 constexpr uint32_t kFirstStage = 10101;  // the progress mission once the prologue is over
 constexpr int kGuideCaptainRage = 1005;
@@ -166,6 +165,7 @@ bool CBattleLayer::init() {
 
 void CBattleLayer::onEnter() {
     CGameBaseLayer::onEnter();
+    initializeSwordEffect();
     initializeData();
     initializeMission();
     initLayerInfo();
@@ -474,15 +474,6 @@ void CBattleLayer::setHeroHpbar(int fighter, int percent) {
 void CBattleLayer::setCaptainShieldBar(int fighter, int percent) {
     eng::ui::LoadingBar* bar = fighter >= 1 ? m_pShieldBar : m_pEnemyShieldBar;
     if (bar) bar->setPercent(static_cast<float>(percent));
-}
-
-void CBattleLayer::Tap(const Event::strTapEffectUIEvent& record) {
-    CBattleHeroNode* captain = GetHeroNode(record.iCaptain);
-    CBattleHeroNode* target = GetHeroNode(record.iTarget);
-    if (!captain || !target || !captain->IsLive() || !target->IsLive()) return;
-    // The captain's ball flies to the target; the tap lands when it arrives.
-    const float flight = playSpellcastEffectDetail(1.0f, kTapBallEffect, 1, record.iCaptain, record.iTarget);
-    data().pushInEventList(std::make_unique<strAttackEffectUIEvent>(record.iCaptain, record.iTarget, flight));
 }
 
 void CBattleLayer::playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& record) {

@@ -108,7 +108,24 @@ public:
     // Effect 989 at the slot, tag fighter + 5000, until the screen leaves the scene.
     void addTombstone(int fighter);
 
+    // ---- captain taps and hits ----
+    static constexpr int kSwordPool = 10;  // sword effects per side
+    static constexpr int kCaptainActions = 5;
+    void initializeSwordEffect();
+    void playCaptainAndSwordEffect(const Event::strTapEffectUIEvent& record);
+    void playCaptainMoveBall(const Event::strTapEffectUIEvent& record);
+    void playSwordEffect(int effectId, int side, int actionIndex);
+    void selfTapCaptainSound();
+    // The monster row's strike sound, when `play` and the fighter is a monster.
+    void MonsterStrikeSound(int fighter, bool play);
+    eng::Armature* swordEffect(int side, int i) const;
+    eng::Armature* qteSword() const { return m_pQteSword; }
+    static int swordsCreated(int side) { return side == 0 || side == 1 ? s_aiSwordCreated[side] : 0; }
+    static int captainActionIndex() { return s_iCaptainAction; }
+
     // ---- Battle::IBattleScreen ----
+    void playStrikeEffect(int hitEffectId, int castType, int attacker, int target) override;
+    void HandleQTETapEffect(int target) override;
     void playAttackEffect(const Event::strAttackEffectEvent& record) override;
     void playSpellcastEffect(strAttackEffectUIEvent& record) override;
     void playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) override;
@@ -208,11 +225,19 @@ private:
     int m_iBoxCount = 0;
     int m_iGoldCount = 0;
     bool m_bCaptainChange = false;
+    // The sword pool and the QTE sword: children of this screen, removed on the next entry.
+    eng::Armature* m_apSword[2][kSwordPool] = {};
+    eng::Armature* m_pQteSword = nullptr;
+    static int s_aiSwordCreated[2];  // 0..10 per side
+    static int s_aiSwordReuse[2];    // 0..9 per side
+    static int s_iCaptainAction;     // 0..4
     float m_fDebounce = 0;
     float m_fGuideTime = 0;
 };
 
 extern CBattleLayer* g_pBattleLayer;
+// Captain action names: the captain's figure and the sword effects play them.
+extern const char* const g_CaptainAction[CBattleLayer::kCaptainActions];
 extern eng::Vec2 g_WarTouchPoint;
 
 }  // namespace Battle
