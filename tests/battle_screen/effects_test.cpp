@@ -22,7 +22,9 @@
 #include "engine/armature/armature_data_manager.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text_widgets.h"
 #include "dat_writer.h"
 #include "test_support/temp_dir.h"
 
@@ -30,7 +32,7 @@ namespace battletest {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char kFxFile[] = R"({"format":"dm-armature","version":1,"armatures":[{"name":"fx_test",
+constexpr const char kFxFile[] = R"({"format":"dm-armature","version":1,"armatures":[{"name":"jntx_test",
   "size":[10,10],"movements":[{"name":"play","frames":54},
   {"name":"hui01","frames":18},{"name":"hui02","frames":18},{"name":"hui03","frames":18},
   {"name":"hui04","frames":18},{"name":"hui05","frames":18}]}]})";
@@ -56,14 +58,15 @@ public:
         scene->initializeAll();
         eng::Director::getInstance()->runWithScene(scene);
         tablec::DatWriter e(6);
-        const int rows[][2] = {{40, 1},        {137, 1},       {2000, 1},   {kProjectile, 1}, {kFullScreen, 2},
-                               {kAtCaster, 3}, {kAtCaptain, 4}, {kNoShow, 7}, {986, 1},         {988, 0},
-                               {989, 0},       {1000, 0}};
+        // Rows 40, 137 and 2000 are the battle tables' own (armature jntx_test, sound 5).
+        const int rows[][2] = {{986, 1},         {988, 0},         {989, 0},        {1000, 0},
+                               {kProjectile, 1}, {kFullScreen, 2}, {kAtCaster, 3}, {kAtCaptain, 4},
+                               {kNoShow, 7}};
         for (const auto& row : rows)
-            e.i32(row[0]).i32(row[1]).str("").str("").str("fx_test.ExportJson").i32(row[0] + 1).endRow();
+            e.i32(row[0]).i32(row[1]).str("").str("").str("jntx_test.ExportJson").i32(row[0] + 1).endRow();
         const std::vector<uint8_t> bytes = e.bytes();
         ASSERT_TRUE(GGameDataMgr->m_SkillEffectData.LoadContentFromMemory(bytes.data(), bytes.size(), "effects"));
-        fxFile = dir.path() + "/fx_test.ExportJson";
+        fxFile = dir.path() + "/jntx_test.ExportJson";
         std::ofstream(fxFile) << kFxFile;
         ASSERT_TRUE(eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(fxFile));
 
@@ -95,7 +98,7 @@ public:
         std::vector<eng::Armature*> out;
         for (eng::Node* child : layer->getLayoutRoot()->getChildren()) {
             auto* a = dynamic_cast<eng::Armature*>(child);
-            if (a && a->getArmatureName() == "fx_test") out.push_back(a);
+            if (a && a->getArmatureName() == "jntx_test") out.push_back(a);
         }
         return out;
     }
@@ -113,6 +116,15 @@ public:
             }
         }
         return 0;
+    }
+    // Damage numbers and effects now in a fighter's frame.
+    std::vector<eng::Node*> InFrame(int fighter) const {
+        std::vector<eng::Node*> out;
+        for (eng::Node* child : layer->GetHeroNode(fighter)->frame()->getChildren()) {
+            auto* a = dynamic_cast<eng::Armature*>(child);
+            if (dynamic_cast<eng::ui::LabelAtlas*>(child) || (a && a->getArmatureName() == "jntx_test")) out.push_back(child);
+        }
+        return out;
     }
     int Frames(float seconds) const { return static_cast<int>(std::ceil(seconds / kFrame)); }
 
@@ -377,6 +389,62 @@ TEST_F(EffectsTest, QteSwordIsMadeOnceAndMovesToEachTarget) {
     EXPECT_EQ(layer->qteSword(), sword);
     EXPECT_EQ(sword->getPosition(), Battle::GetHeroNodePoint(-5, false));
     EXPECT_EQ(Sounds(), (std::vector<int>{1001, 1001}));
+}
+
+TEST_F(EffectsTest, BlockPlaysItsEffectInTheFrameOnce) {
+    layer->initializeHeroImage(2, 30002, 0);
+    layer->playBlockRatingEffect(2);
+    ASSERT_EQ(InFrame(2).size(), 1u);
+    EXPECT_EQ(InFrame(2)[0]->getLocalZOrder(), 3);
+    EXPECT_EQ(Sounds(), std::vector<int>{5});
+    Step(Frames(effectTotalTime) + 2);
+    EXPECT_TRUE(InFrame(2).empty());
+    layer->playBlockRatingEffect(7);  // no live node: nothing, no crash
+}
+
+TEST_F(EffectsTest, DamageNumbersByKindRiseAndGo) {
+    layer->initializeHeroImage(2, 30002, 0);
+    layer->initializeHeroImage(-3, 50001, 0);
+    const struct {
+        int source, kind;
+        float critical;
+        bool label;  // a bare number (else carried by the number effect)
+        int z;
+        float seconds;
+        const char* movement;
+    } cases[] = {
+        {2, 1, 2.0f, true, 6, 1.3f, ""},  // critical
+        {2, 4, 0, true, 4, 0.9f, ""},
+        {2, 7, 0, true, 4, 0.9f, ""},
+        {2, 2, 0, false, 6, 0.3f, "hui01"},  // the blow came from the left
+        {0, 3, 0, false, 6, 0.9f, "play"},   // no source
+        {2, 99, 0, true, 4, 0.9f, ""},       // an unknown kind draws as kind 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Event::strHpBubbleUIEvent e;
+        e.iSource = c.source;
+        e.iShown = -3;
+        e.iAmount = 1234;
+        e.iBubbleKind = c.kind;
+        e.fCritical = c.critical;
+        layer->LabelAtlasMove(e);
+        ASSERT_EQ(InFrame(-3).size(), 1u);
+        eng::Node* shown = InFrame(-3)[0];
+        EXPECT_EQ(shown->getLocalZOrder(), c.z);
+        if (c.label) {
+            EXPECT_EQ(static_cast<eng::ui::LabelAtlas*>(shown)->getStringValue(), "1234");
+        } else {
+            EXPECT_EQ(static_cast<eng::Armature*>(shown)->getAnimation()->getCurrentMovementID(), c.movement);
+        }
+        Step(Frames(c.seconds) - 3);
+        EXPECT_EQ(InFrame(-3).size(), 1u);
+        Step(5);
+        EXPECT_TRUE(InFrame(-3).empty());
+    }
+    Event::strHpBubbleUIEvent dead;
+    dead.iShown = -8;
+    layer->LabelAtlasMove(dead);  // not shown: nothing
 }
 
 }  // namespace

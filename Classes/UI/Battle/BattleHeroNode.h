@@ -26,9 +26,22 @@ inline constexpr eng::Vec2 kBossFramePoint(384, 1150);
 // Frame picture by race 0..3 (any other race: entry 0).
 const char* HeroTypeBGFile(int race);
 
+// Damage number pictures by bubble kind 0..7.
+inline constexpr int kBubbleKinds = 8;
+extern const char* const g_NumberGroupFile[kBubbleKinds];
+
 class CBattleHeroNode {
 public:
     static constexpr float kRedBarStep = 0.3f;
+
+    // ---- effects in the frame ----
+    // The effect's armature (its sound plays) at the effect offset; null without frame, row or figure.
+    eng::Armature* createSkillArmature(int effectId, int loop);
+    // The effect once, removed after its total time (when live).
+    void playTimedEffect(int effectId);
+    void playBlockRatingEffect();
+    // A damage number rising from the figure; `direction`: the blow came from the left.
+    void LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical);
 
     void initializeHeroNode();
     void initializeHeroInfo(int picId, int race, int fighter, eng::Node* layout, bool pvp);

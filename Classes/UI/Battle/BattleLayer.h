@@ -126,6 +126,8 @@ public:
     // ---- Battle::IBattleScreen ----
     void playStrikeEffect(int hitEffectId, int castType, int attacker, int target) override;
     void HandleQTETapEffect(int target) override;
+    void playBlockRatingEffect(int fighter) override;
+    void LabelAtlasMove(const Event::strHpBubbleUIEvent& record) override;
     void playAttackEffect(const Event::strAttackEffectEvent& record) override;
     void playSpellcastEffect(strAttackEffectUIEvent& record) override;
     void playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) override;

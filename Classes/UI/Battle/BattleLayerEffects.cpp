@@ -116,6 +116,19 @@ void CBattleLayer::playSpellcastEffect(strAttackEffectUIEvent& record) {
     record.fHitDelay = hitDelay;
 }
 
+void CBattleLayer::playBlockRatingEffect(int fighter) {
+    if (CBattleHeroNode* n = GetHeroNode(fighter)) n->playBlockRatingEffect();
+}
+
+void CBattleLayer::LabelAtlasMove(const Event::strHpBubbleUIEvent& record) {
+    CBattleHeroNode* shown = GetHeroNode(record.iShown);
+    if (!shown || !shown->IsLive()) return;
+    CBattleHeroNode* source = record.iSource != 0 ? GetHeroNode(record.iSource) : nullptr;
+    const bool fromLeft =
+        source && source->IsLive() && shown->getHeroPoint().x > source->getHeroPoint().x;
+    shown->LabelAtlasMove(fromLeft, record.iAmount, record.iBubbleKind, record.fCritical);
+}
+
 float CBattleLayer::HeroReviveArmature(int fighter, int effectId) {
     const float total = effectSeconds(effectId);
     if (eng::Armature* effect = addEffectArmature(effectId, -1, getHeroPoint(fighter), kEffectZ))

@@ -1,0 +1,110 @@
+// Effects a fighter node shows in its own frame: they go with the frame when it is removed, so
+// none of them outlives the fighter's slot.
+#include <string>
+
+#include "Data/doc/GameDataManager.h"
+#include "Event/EventMsg.h"
+#include "GameLogic/Effect/EffectAnimation.h"
+#include "UI/Battle/BattleHeroNode.h"
+#include "UI/Battle/BattleWidgets.h"
+#include "engine/action.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_animation.h"
+#include "engine/armature/armature_data_manager.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/text_widgets.h"
+
+namespace Dunmarrow {
+namespace Battle {
+
+const char* const g_NumberGroupFile[kBubbleKinds] = {
+    "none",
+    "json/texture/pic/sz/pic_shuzizuhe_001.png",
+    "json/texture/pic/sz/pic_shuzizuhe_002.png",
+    "json/texture/pic/sz/pic_shuzizuhe_003.png",
+    "json/texture/pic/sz/pic_shuzizuhe_004.png",
+    "json/texture/pic/sz/pic_shuzizuhe_005.png",
+    "json/texture/pic/sz/pic_shuzizuhe_006.png",
+    "json/texture/pic/sz/pic_shuzizuhe_007.png",
+};
+
+namespace {
+constexpr int kBlockEffect = 137;
+constexpr int kNumberEffect = 2000;
+}  // namespace
+
+eng::Armature* CBattleHeroNode::createSkillArmature(int effectId, int loop) {
+    if (!m_pFrame || !GGameDataMgr) return nullptr;
+    const SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    if (!row) return nullptr;
+    EventSystem::Sound::playEffect(row->iSoundId);
+    if (!row->szArmatureName || !eng::ArmatureDataManager::getInstance()->getArmatureData(row->szArmatureName))
+        return nullptr;
+    eng::Armature* effect = createArmatureAndPlayDefaultByName(row->szArmatureName, loop);
+    if (!effect) return nullptr;
+    effect->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Vec2 offset = effect->getOffsetPoints();
+    effect->setPosition(eng::Vec2(m_EffectOffset.x + offset.x, m_EffectOffset.y + offset.y));
+    m_pFrame->addChild(effect, 3);
+    return effect;
+}
+
+void CBattleHeroNode::playTimedEffect(int effectId) {
+    if (!IsLive()) return;
+    eng::Armature* effect = createSkillArmature(effectId, 0);
+    if (!effect) return;
+    SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    const float total = row ? row->getTotalTime() : 0;
+    effect->runAction(eng::Sequence::create(eng::DelayTime::create(total), eng::RemoveSelf::create()));
+}
+
+void CBattleHeroNode::playBlockRatingEffect() { playTimedEffect(kBlockEffect); }
+
+void CBattleHeroNode::LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical) {
+    if (!IsLive()) return;
+    // An unknown kind draws with the plain picture of kind 1 rather than reading past the table.
+    const int kind = bubbleKind >= 0 && bubbleKind < kBubbleKinds ? bubbleKind : 1;
+    eng::ui::LabelAtlas* label = createAttackValueLabelAtlas(amount, g_NumberGroupFile[kind]);
+    if (!label) return;
+    if (critical > 0) {
+        label->setScale(0);
+        label->setPosition(m_EffectOffset);
+        m_pFrame->addChild(label, 6);
+        label->runAction(eng::Sequence::create(
+            eng::ScaleTo::create(0.1f, 1.8f), eng::ScaleTo::create(0.2f, 1.5f), eng::DelayTime::create(0.5f),
+            eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(0, 140)), eng::FadeOut::create(0.5f)),
+            eng::RemoveSelf::create()));
+        return;
+    }
+    if (kind == 1 || kind == 4 || kind == 7) {
+        label->setScale(0.8f);
+        label->setPosition(m_EffectOffset);
+        m_pFrame->addChild(label, 4);
+        label->runAction(eng::Sequence::create(
+            eng::MoveBy::create(0.6f, eng::Vec2(0, 120)),
+            eng::Spawn::create(eng::MoveBy::create(0.3f, eng::Vec2(0, 40)), eng::FadeOut::create(0.3f)),
+            eng::RemoveSelf::create()));
+        return;
+    }
+    // Other kinds ride the number effect's bone, on the side the blow came from.
+    const SSkillEffectData* row =
+        GGameDataMgr ? GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(kNumberEffect) : nullptr;
+    if (!row || !row->szArmatureName || !eng::ArmatureDataManager::getInstance()->getArmatureData(row->szArmatureName))
+        return;
+    eng::Armature* effect = createArmatureAndPlayDefaultByName(row->szArmatureName, 0);
+    if (!effect) return;
+    const int d = direction ? 1 : 0;
+    if (eng::Bone* bone = effect->getBone("Layer1")) {
+        bone->addDisplay(label, d);
+        bone->changeDisplayWithIndex(d, true);
+    }
+    effect->getAnimation()->playWithIndex(d, 0);
+    effect->setPosition(m_EffectOffset);
+    m_pFrame->addChild(effect, 6);
+    // Removed by an action once the movement is over, never from inside its own callback.
+    effect->runAction(eng::Sequence::create(eng::DelayTime::create(effect->getAnimation()->getMovementDuration(d)),
+                                            eng::RemoveSelf::create()));
+}
+
+}  // namespace Battle
+}  // namespace Dunmarrow
