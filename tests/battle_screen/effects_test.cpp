@@ -22,6 +22,7 @@
 #include "engine/armature/armature_data_manager.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/ui/bar_widgets.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_widgets.h"
@@ -59,7 +60,7 @@ public:
         eng::Director::getInstance()->runWithScene(scene);
         tablec::DatWriter e(6);
         // Rows 40, 137 and 2000 are the battle tables' own (armature jntx_test, sound 5).
-        const int rows[][2] = {{986, 1},         {988, 0},         {989, 0},        {1000, 0},
+        const int rows[][2] = {{1, 0}, {986, 1},         {988, 0},         {989, 0},        {1000, 0},
                                {kProjectile, 1}, {kFullScreen, 2}, {kAtCaster, 3}, {kAtCaptain, 4},
                                {kNoShow, 7}};
         for (const auto& row : rows)
@@ -445,6 +446,75 @@ TEST_F(EffectsTest, DamageNumbersByKindRiseAndGo) {
     Event::strHpBubbleUIEvent dead;
     dead.iShown = -8;
     layer->LabelAtlasMove(dead);  // not shown: nothing
+}
+
+TEST_F(EffectsTest, GatherQiPlaysAtTheAttackerForItsCastDelay) {
+    layer->initializeHeroImage(2, 30002, 0);
+    Event::strAttackEffectEvent attack;
+    attack.iAttacker = 2;
+    attack.iAttackKind = 2;
+    attack.fSpeed = 1;
+    layer->playAttackEffect(attack);
+    EXPECT_EQ(InFrame(2).size(), 1u);
+    EXPECT_EQ(Sounds(), std::vector<int>{2});
+    Step(Frames(effectTotalTime) + 2);
+    EXPECT_TRUE(InFrame(2).empty());
+    attack.iAttackKind = 1;  // a plain attack gathers nothing
+    layer->playAttackEffect(attack);
+    EXPECT_TRUE(InFrame(2).empty());
+}
+
+TEST_F(EffectsTest, ChargeShowsItsEffectAndBarUntilInterrupted) {
+    layer->initializeHeroImage(-2, 50001, 0);
+    Battle::CBattleHeroNode* n = layer->GetHeroNode(-2);
+    Event::strAttackAmassedEffectEvent charge;
+    charge.iFighter = -2;
+    charge.iEffectId = kProjectile;
+    charge.fTime = 2;
+    layer->playAmassedEffect(charge);
+    layer->playAmassedEffect(charge);  // one charge at a time
+    ASSERT_NE(n->frame()->getChildByTag(Battle::CBattleHeroNode::kAmassedTag), nullptr);
+    EXPECT_EQ(InFrame(-2).size(), 1u);
+    ASSERT_NE(n->amassedBar(), nullptr);
+    EXPECT_FLOAT_EQ(n->amassedBar()->getPercent(), 0);
+    Event::strTickAmassedUIEvent tick;
+    tick.iFighter = -2;
+    tick.iPercent = 40;
+    layer->setAmassedBarPercent(tick);
+    EXPECT_FLOAT_EQ(n->amassedBar()->getPercent(), 40);
+    Step(Frames(3));
+    EXPECT_EQ(InFrame(-2).size(), 1u);  // the charge effect stays while charging
+    layer->InterruptAmassedEffect(-2);
+    EXPECT_EQ(n->frame()->getChildByTag(Battle::CBattleHeroNode::kAmassedTag), nullptr);
+    EXPECT_EQ(n->amassedBar(), nullptr);
+    EXPECT_TRUE(InFrame(-2).empty());
+    layer->InterruptAmassedEffect(-2);  // twice is harmless
+}
+
+TEST_F(EffectsTest, GuideChargeLessonWaitsOnceTheBossBarPassesThirty) {
+    g_GuideId = 1004;
+    for (const int percent : {30, 31}) {
+        SCOPED_TRACE(percent);
+        front().SetState(Front::WFS_Fighting);
+        Event::strTickAmassedUIEvent tick;
+        tick.iFighter = -1;
+        tick.iPercent = percent;
+        layer->setAmassedBarPercent(tick);
+        EXPECT_EQ(front().GetState(), percent > 30 ? Front::WFS_Waiting : Front::WFS_Fighting);
+    }
+}
+
+TEST_F(EffectsTest, ShadeLiftsTheFrameAboveIt) {
+    layer->initializeHeroImage(2, 30002, 0);
+    layer->HandleShadeVisable(2, true);
+    EXPECT_EQ(layer->GetHeroNode(2)->frame()->getLocalZOrder(), 8);
+    ASSERT_NE(layer->shadeImage(), nullptr);
+    EXPECT_TRUE(layer->shadeImage()->isVisible());
+    layer->HandleShadeVisable(2, false);
+    EXPECT_EQ(layer->GetHeroNode(2)->frame()->getLocalZOrder(), 3);
+    EXPECT_FALSE(layer->shadeImage()->isVisible());
+    layer->HandleShadeVisable(9, true);  // no live node: the shade stays down
+    EXPECT_FALSE(layer->shadeImage()->isVisible());
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ void CBattleHeroNode::initializeMonsterInfo(int picId, int race, int fighter, in
     m_iFighter = fighter;
     m_bLive = true;
     m_iPicId = picId;
+    m_bMonster = true;
     m_bBoss = bossSlot != 0 && bossSlot == -fighter;
     m_FramePoint = m_bBoss ? kBossFramePoint : GetMonsterNodePoint(-fighter);
     attachFrame(m_bBoss ? createBossHpImage(HeroTypeBGFile(race)) : createHpImage(HeroTypeBGFile(race)), layout, 2);

@@ -37,8 +37,17 @@ public:
     // ---- effects in the frame ----
     // The effect's armature (its sound plays) at the effect offset; null without frame, row or figure.
     eng::Armature* createSkillArmature(int effectId, int loop);
-    // The effect once, removed after its total time (when live).
-    void playTimedEffect(int effectId);
+    // The effect once, removed after its total time, which it answers (0 when not live).
+    float playTimedEffect(int effectId);
+    // The figure bounces while the effect plays once; answers the effect's total time.
+    float playGatherQiEffect(int effectId);
+    // Charge: gather qi, the charge effect (tag 3000) and the charge bar, once per charge.
+    static constexpr int kAmassedTag = 3000;
+    void playAmassedEffect(int gatherId, int chargeEffectId, float chargeTime);
+    void createAmassedBar();
+    void TickAmassedTime(int percent);
+    void InterruptAmassedEffect();
+    eng::ui::LoadingBar* amassedBar() const { return m_pAmassedBar; }
     void playBlockRatingEffect();
     // A damage number rising from the figure; `direction`: the blow came from the left.
     void LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical);
@@ -91,6 +100,10 @@ private:
     eng::ui::LoadingBar* m_pEnergyBar = nullptr;
     eng::ui::LoadingBar* m_pRedBar = nullptr;
     eng::Armature* m_pArmature = nullptr;       // child of the frame, null without a figure
+    eng::Armature* m_pAmassedArmature = nullptr;  // children of the frame while charging
+    eng::ui::ImageView* m_pAmassedBack = nullptr;
+    eng::ui::LoadingBar* m_pAmassedBar = nullptr;
+    bool m_bMonster = false;  // a PvE enemy
     eng::Vec2 m_FramePoint;
     eng::Vec2 m_EffectOffset;
     float m_fFigureHeight = 0;

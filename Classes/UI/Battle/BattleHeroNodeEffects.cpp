@@ -11,6 +11,7 @@
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_animation.h"
 #include "engine/armature/armature_data_manager.h"
+#include "engine/ui/bar_widgets.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
 
@@ -49,13 +50,58 @@ eng::Armature* CBattleHeroNode::createSkillArmature(int effectId, int loop) {
     return effect;
 }
 
-void CBattleHeroNode::playTimedEffect(int effectId) {
-    if (!IsLive()) return;
-    eng::Armature* effect = createSkillArmature(effectId, 0);
-    if (!effect) return;
+float CBattleHeroNode::playTimedEffect(int effectId) {
+    if (!IsLive() || !GGameDataMgr) return 0;
     SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    // The time is the row's, shown or not, so a missing figure never moves the battle's timing.
     const float total = row ? row->getTotalTime() : 0;
-    effect->runAction(eng::Sequence::create(eng::DelayTime::create(total), eng::RemoveSelf::create()));
+    if (eng::Armature* effect = createSkillArmature(effectId, 0))
+        effect->runAction(eng::Sequence::create(eng::DelayTime::create(total), eng::RemoveSelf::create()));
+    return total;
+}
+
+float CBattleHeroNode::playGatherQiEffect(int effectId) {
+    if (!IsLive()) return 0;
+    if (m_pArmature) {
+        const float scale = m_pArmature->getScale();
+        m_pArmature->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, scale - 0.05f),
+                                                     eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.1f, scale)));
+    }
+    return playTimedEffect(effectId);
+}
+
+void CBattleHeroNode::playAmassedEffect(int gatherId, int chargeEffectId, float /*chargeTime*/) {
+    if (!IsLive() || m_pAmassedArmature) return;
+    playGatherQiEffect(gatherId);
+    m_pAmassedArmature = createSkillArmature(chargeEffectId, -1);
+    if (m_pAmassedArmature) m_pAmassedArmature->setTag(kAmassedTag);
+    createAmassedBar();
+}
+
+void CBattleHeroNode::createAmassedBar() {
+    if (!m_pFrame || m_pAmassedBack) return;
+    const bool pveEnemy = m_bMonster;
+    m_pAmassedBack = eng::ui::ImageView::create(pveEnemy ? "json/texture/pic/pic_xuli_boss001.png"
+                                                         : "json/texture/pic/pic_xuli_huoban001.png");
+    m_pAmassedBar = eng::ui::LoadingBar::create(
+        pveEnemy ? "json/texture/pic/pic_xuli_boss002.png" : "json/texture/pic/pic_xuli_huoban002.png", 0.0f);
+    m_pAmassedBar->setPosition(eng::Vec2(0, 0));
+    m_pAmassedBack->addChild(m_pAmassedBar);
+    m_pAmassedBack->setPosition(pveEnemy ? eng::Vec2(0, -22) : m_EffectOffset);
+    m_pFrame->addChild(m_pAmassedBack, 3);
+}
+
+void CBattleHeroNode::TickAmassedTime(int percent) {
+    if (m_pAmassedBar) m_pAmassedBar->setPercent(static_cast<float>(percent));
+}
+
+void CBattleHeroNode::InterruptAmassedEffect() {
+    if (!m_pFrame) return;
+    if (m_pAmassedBack) m_pFrame->removeChild(m_pAmassedBack, true);
+    if (m_pAmassedArmature) m_pFrame->removeChildByTag(kAmassedTag, true);
+    m_pAmassedBack = nullptr;
+    m_pAmassedBar = nullptr;
+    m_pAmassedArmature = nullptr;
 }
 
 void CBattleHeroNode::playBlockRatingEffect() { playTimedEffect(kBlockEffect); }

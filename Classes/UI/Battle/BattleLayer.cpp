@@ -425,8 +425,7 @@ void CBattleLayer::playAttackEffect(const Event::strAttackEffectEvent& record) {
         played = n->playArmatureAction(action, pve, IsPvP(), captain);
     }
     const bool charged = hero && hero->IsAmassedAttack(kind);
-    const float gatherQi =
-        (kind > 1 && !charged && live) ? effectSeconds(GetHeroGatherQiEffectID(kind, attacker)) : 0.0f;
+    const float gatherQi = (kind > 1 && !charged && live) ? n->playGatherQiEffect(GetHeroGatherQiEffectID(kind, attacker)) : 0.0f;
     const float castDelay = CastDelay(kind, charged, played, gatherQi);
     data().pushInEventList(std::make_unique<strAttackEffectUIEvent>(
         attacker, record.sTargets, kind, record.iEffectId, effectCastType(record.iEffectId), record.fSpeed, castDelay));
@@ -434,6 +433,29 @@ void CBattleLayer::playAttackEffect(const Event::strAttackEffectEvent& record) {
 
 void CBattleLayer::playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) {
     data().AmassedInterruptEvent(record.iFighter);
+    if (CBattleHeroNode* n = GetHeroNode(record.iFighter))
+        n->playAmassedEffect(GetHeroGatherQiEffectID(3, record.iFighter), record.iEffectId, record.fTime);
+}
+
+void CBattleLayer::InterruptAmassedEffect(int fighter) {
+    if (CBattleHeroNode* n = GetHeroNode(fighter)) n->InterruptAmassedEffect();
+}
+
+void CBattleLayer::setAmassedBarPercent(const Event::strTickAmassedUIEvent& record) {
+    if (CBattleHeroNode* n = GetHeroNode(record.iFighter)) n->TickAmassedTime(record.iPercent);
+    // The guide's charge lesson: once the boss's bar passes 30 the captain's rage is full.
+    if (record.iFighter == -1 && g_GuideId == 1004 && record.iPercent > 30) {
+        Front::g_WarFront.HandAddRageByNoviceGuidelines(0);
+        Front::g_WarFront.SetState(Front::WFS_Waiting);
+        OpenNercomerGuide(1004);
+    }
+}
+
+void CBattleLayer::HandleShadeVisable(int fighter, bool show) {
+    CBattleHeroNode* n = GetHeroNode(fighter);
+    if (!n || !n->IsLive()) return;
+    n->frame()->setZOrder(show ? 8 : 3);
+    if (m_pShadeImage) m_pShadeImage->setVisible(show);
 }
 
 void CBattleLayer::initializeHeroImage(int fighter, int picId, int race) {

@@ -127,6 +127,10 @@ public:
     void playStrikeEffect(int hitEffectId, int castType, int attacker, int target) override;
     void HandleQTETapEffect(int target) override;
     void playBlockRatingEffect(int fighter) override;
+    void InterruptAmassedEffect(int fighter) override;
+    void setAmassedBarPercent(const Event::strTickAmassedUIEvent& record) override;
+    void HandleShadeVisable(int fighter, bool show) override;
+    eng::ui::Widget* shadeImage() const { return m_pShadeImage; }
     void LabelAtlasMove(const Event::strHpBubbleUIEvent& record) override;
     void playAttackEffect(const Event::strAttackEffectEvent& record) override;
     void playSpellcastEffect(strAttackEffectUIEvent& record) override;
