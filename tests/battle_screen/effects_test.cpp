@@ -517,5 +517,53 @@ TEST_F(EffectsTest, ShadeLiftsTheFrameAboveIt) {
     EXPECT_FALSE(layer->shadeImage()->isVisible());
 }
 
+TEST_F(EffectsTest, BuffsStayWhileShownFlashOtherwiseAndGoOnRemoval) {
+    layer->initializeHeroImage(2, 30002, 0);
+    eng::Node* frame = layer->GetHeroNode(2)->frame();
+    auto buff = [&](int type, int sign, int show, int op) {
+        Event::strBuffIconUIEvent e;
+        e.iFighter = 2;
+        e.iBuffType = type;
+        e.iSign = sign;
+        e.iShow = show;
+        e.iOperation = op;
+        layer->playBuffEffect(e);
+    };
+    const struct {
+        int sign, show;
+        const char* name;
+        bool stays;
+    } cases[] = {
+        {1, 0, "jntx_a_301_1", false},
+        {1, 1, "jntx_a_301_2", true},
+        {0, 0, "jntx_a_301_3", false},
+        {0, 1, "jntx_a_301_4", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        buff(1, c.sign, c.show, 2);
+        buff(1, c.sign, c.show, 2);  // once per tag
+        auto* a = dynamic_cast<eng::Armature*>(frame->getChildByTag(2001));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->getArmatureName(), c.name);
+        EXPECT_EQ(a->getLocalZOrder(), 3);
+        size_t tagged = 0;
+        for (eng::Node* child : frame->getChildren()) tagged += child->getTag() == 2001;
+        EXPECT_EQ(tagged, 1u);
+        Step(Frames(0.5f) + 2);
+        EXPECT_EQ(frame->getChildByTag(2001) != nullptr, c.stays);
+        buff(1, c.sign, c.show, 1);
+        EXPECT_EQ(frame->getChildByTag(2001), nullptr);
+    }
+    buff(25, 1, 1, 2);  // a buff type outside the tags shows nothing
+    buff(-3, 1, 1, 2);
+    for (eng::Node* child : frame->getChildren()) EXPECT_FALSE(child->getTag() >= 1997 && child->getTag() < 2030);
+    buff(3, 1, 1, 2);
+    buff(7, 1, 1, 2);
+    layer->GetHeroNode(2)->removeBuffTagArmature();
+    EXPECT_EQ(frame->getChildByTag(2003), nullptr);
+    EXPECT_EQ(frame->getChildByTag(2007), nullptr);
+}
+
 }  // namespace
 }  // namespace battletest

@@ -2,6 +2,7 @@
 // One fighter slot of the battle screen: the HP frame in the layout root (tag fighter + 1000)
 // with its bars and the fighter's figure. The screen owns 22 and reuses them for every battle
 // and wave; reset() forgets every pointer, so nothing of a removed frame is touched later.
+#include "System/BattleEvent.h"
 #include "engine/geometry.h"
 
 namespace eng {
@@ -29,6 +30,8 @@ const char* HeroTypeBGFile(int race);
 // Damage number pictures by bubble kind 0..7.
 inline constexpr int kBubbleKinds = 8;
 extern const char* const g_NumberGroupFile[kBubbleKinds];
+// Buff armature names by variant 0..3, formatted with buff type + 300.
+extern const char* const g_BuffArmatureName[4];
 
 class CBattleHeroNode {
 public:
@@ -48,6 +51,10 @@ public:
     void TickAmassedTime(int percent);
     void InterruptAmassedEffect();
     eng::ui::LoadingBar* amassedBar() const { return m_pAmassedBar; }
+    // Buffs: operation 2 adds the buff's armature (tag buff type + 2000) once, 1 removes it.
+    eng::Armature* createBuffArmature(const Event::strBuffIconUIEvent& record);
+    void playBuffEffect(const Event::strBuffIconUIEvent& record);
+    void removeBuffTagArmature();
     void playBlockRatingEffect();
     // A damage number rising from the figure; `direction`: the blow came from the left.
     void LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical);

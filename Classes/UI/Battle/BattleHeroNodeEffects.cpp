@@ -1,10 +1,12 @@
 // Effects a fighter node shows in its own frame: they go with the frame when it is removed, so
 // none of them outlives the fighter's slot.
+#include <cstdio>
 #include <string>
 
 #include "Data/doc/GameDataManager.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Effect/EffectAnimation.h"
+#include "System/BattleLayerData.h"
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleWidgets.h"
 #include "engine/action.h"
@@ -29,8 +31,12 @@ const char* const g_NumberGroupFile[kBubbleKinds] = {
     "json/texture/pic/sz/pic_shuzizuhe_007.png",
 };
 
+const char* const g_BuffArmatureName[4] = {"jntx_a_%03d_1", "jntx_a_%03d_2", "jntx_a_%03d_3", "jntx_a_%03d_4"};
+
 namespace {
 constexpr int kBlockEffect = 137;
+constexpr int kBuffTagBase = 2000;
+constexpr int kBuffTypes = 20;  // tags 2000..2019
 constexpr int kNumberEffect = 2000;
 }  // namespace
 
@@ -105,6 +111,47 @@ void CBattleHeroNode::InterruptAmassedEffect() {
 }
 
 void CBattleHeroNode::playBlockRatingEffect() { playTimedEffect(kBlockEffect); }
+
+eng::Armature* CBattleHeroNode::createBuffArmature(const Event::strBuffIconUIEvent& record) {
+    if (!m_pFrame) return nullptr;
+    const int variant = (record.iShow != 0 ? 1 : 0) + (record.iSign == 0 ? 2 : 0);
+    const int id = record.iBuffType + 300;
+    char name[32];
+    std::snprintf(name, sizeof name, g_BuffArmatureName[variant], id);
+    CBattleLayerData::SharedBattleBaseData()->loadBuffEffectJson(id, variant);
+    if (!eng::ArmatureDataManager::getInstance()->getArmatureData(name)) return nullptr;
+    eng::Armature* buff = createArmatureAndPlayDefaultByName(name, -1);
+    if (!buff) return nullptr;
+    buff->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    if (record.iShow == 1) {
+        buff->setPosition(eng::Vec2(m_EffectOffset.x, m_EffectOffset.y * (m_bBoss ? 0.5f : 2.0f)));
+    } else {
+        const eng::Vec2 offset = buff->getOffsetPoints();
+        buff->setPosition(eng::Vec2(m_EffectOffset.x + offset.x, m_EffectOffset.y + offset.y));
+    }
+    m_pFrame->addChild(buff, 3, kBuffTagBase + record.iBuffType);
+    return buff;
+}
+
+void CBattleHeroNode::playBuffEffect(const Event::strBuffIconUIEvent& record) {
+    // The buff type comes from the skill tables: one outside the tag range shows nothing.
+    if (!m_pFrame || record.iBuffType < 0 || record.iBuffType >= kBuffTypes) return;
+    const int tag = kBuffTagBase + record.iBuffType;
+    if (record.iOperation == 2) {
+        if (m_pFrame->getChildByTag(tag)) return;
+        eng::Armature* buff = createBuffArmature(record);
+        // A buff not kept on show flashes once.
+        if (buff && record.iShow == 0)
+            buff->runAction(eng::Sequence::create(eng::DelayTime::create(buff->getTotalTime()), eng::RemoveSelf::create()));
+    } else if (record.iOperation == 1) {
+        m_pFrame->removeChildByTag(tag, true);
+    }
+}
+
+void CBattleHeroNode::removeBuffTagArmature() {
+    if (!m_pFrame) return;
+    for (int tag = kBuffTagBase; tag < kBuffTagBase + kBuffTypes; ++tag) m_pFrame->removeChildByTag(tag, true);
+}
 
 void CBattleHeroNode::LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical) {
     if (!IsLive()) return;

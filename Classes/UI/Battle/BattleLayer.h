@@ -127,6 +127,7 @@ public:
     void playStrikeEffect(int hitEffectId, int castType, int attacker, int target) override;
     void HandleQTETapEffect(int target) override;
     void playBlockRatingEffect(int fighter) override;
+    void playBuffEffect(const Event::strBuffIconUIEvent& record) override;
     void InterruptAmassedEffect(int fighter) override;
     void setAmassedBarPercent(const Event::strTickAmassedUIEvent& record) override;
     void HandleShadeVisable(int fighter, bool show) override;

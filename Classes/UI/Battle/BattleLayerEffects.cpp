@@ -120,6 +120,10 @@ void CBattleLayer::playBlockRatingEffect(int fighter) {
     if (CBattleHeroNode* n = GetHeroNode(fighter)) n->playBlockRatingEffect();
 }
 
+void CBattleLayer::playBuffEffect(const Event::strBuffIconUIEvent& record) {
+    if (CBattleHeroNode* n = GetHeroNode(record.iFighter)) n->playBuffEffect(record);
+}
+
 void CBattleLayer::LabelAtlasMove(const Event::strHpBubbleUIEvent& record) {
     CBattleHeroNode* shown = GetHeroNode(record.iShown);
     if (!shown || !shown->IsLive()) return;
