@@ -60,7 +60,7 @@ public:
         eng::Director::getInstance()->runWithScene(scene);
         tablec::DatWriter e(6);
         // Rows 40, 137 and 2000 are the battle tables' own (armature jntx_test, sound 5).
-        const int rows[][2] = {{1, 0}, {986, 1},         {988, 0},         {989, 0},        {1000, 0},
+        const int rows[][2] = {{1, 0}, {986, 1},         {988, 0},         {989, 0},        {990, 0}, {991, 0}, {992, 0}, {1000, 0},
                                {kProjectile, 1}, {kFullScreen, 2}, {kAtCaster, 3}, {kAtCaptain, 4},
                                {kNoShow, 7}};
         for (const auto& row : rows)
@@ -563,6 +563,49 @@ TEST_F(EffectsTest, BuffsStayWhileShownFlashOtherwiseAndGoOnRemoval) {
     layer->GetHeroNode(2)->removeBuffTagArmature();
     EXPECT_EQ(frame->getChildByTag(2003), nullptr);
     EXPECT_EQ(frame->getChildByTag(2007), nullptr);
+}
+
+TEST_F(EffectsTest, CaptainChangeHandsTheCaptainSlotToTheNewCaptain) {
+    layer->initializeHeroImage(1, 30001, 0);
+    layer->initializeHeroImage(3, 30003, 0);
+    eng::Node* newFrame = layer->GetHeroNode(3)->frame();
+    const eng::Vec2 newPoint = layer->getHeroPoint(3);
+    Event::strHeroCaptainChangeEvent change;
+    change.iOldCaptain = 1;
+    change.iNewCaptain = 3;
+    layer->changeCaptain(change);
+    EXPECT_TRUE(layer->changingCaptain());
+    ASSERT_EQ(Effects().size(), 1u);  // the entry effect at the new captain
+    EXPECT_EQ(Effects()[0]->getPosition(), newPoint);
+    Event::strTapEffectUIEvent tap;
+    tap.iEffectId = kProjectile;
+    tap.iCaptain = 1;
+    tap.iTarget = -1;
+    layer->Tap(tap);  // ignored while the captain changes
+    EXPECT_EQ(Battle::CBattleLayer::swordsCreated(0), 0);
+    Step(Frames(effectTotalTime) + 2);
+    ASSERT_EQ(Effects().size(), 1u);  // the ball, on its way to the captain's place
+    EXPECT_NE(Effects()[0]->getPosition(), newPoint);
+    Step(Frames(0.3f) + 2);
+    EXPECT_FALSE(layer->changingCaptain());
+    EXPECT_EQ(front().GetState(), Front::WFS_Fighting);
+    Battle::CBattleHeroNode* captain = layer->GetHeroNode(1);
+    EXPECT_TRUE(captain->IsLive());
+    EXPECT_EQ(captain->frame(), newFrame);
+    EXPECT_EQ(newFrame->getPosition(), Battle::GetHeroNodePoint(1, false));
+    EXPECT_EQ(newFrame->getTag(), 1001);
+    EXPECT_FALSE(layer->GetHeroNode(3)->IsLive());
+    EXPECT_NE(layer->getLayoutRoot()->getChildByTag(5003), nullptr);
+    EXPECT_EQ(Sounds(), std::vector<int>{993});  // only the revive effect in the frame sounds
+}
+
+TEST_F(EffectsTest, MonsterDeathSoundsTheRecordsSound) {
+    const int monster = LiveMonster();
+    Event::strMonsterDeadEvent dead;
+    dead.iFighter = monster;
+    dead.iSoundId = 77;
+    layer->monsterDead(dead);
+    EXPECT_EQ(Sounds(), std::vector<int>{77});
 }
 
 }  // namespace

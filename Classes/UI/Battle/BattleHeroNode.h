@@ -55,6 +55,12 @@ public:
     eng::Armature* createBuffArmature(const Event::strBuffIconUIEvent& record);
     void playBuffEffect(const Event::strBuffIconUIEvent& record);
     void removeBuffTagArmature();
+    // The figure plays its "dead" movement (when it has one).
+    void playDeadEffect();
+    // Effect 992 once, removed after its total time.
+    void captainReviveEffect();
+    // This node takes the captain slot `captain`: index, frame position and frame tag.
+    void SwitchCapatin(int captain, bool pvp);
     void playBlockRatingEffect();
     // A damage number rising from the figure; `direction`: the blow came from the left.
     void LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical);

@@ -153,6 +153,20 @@ void CBattleHeroNode::removeBuffTagArmature() {
     for (int tag = kBuffTagBase; tag < kBuffTagBase + kBuffTypes; ++tag) m_pFrame->removeChildByTag(tag, true);
 }
 
+void CBattleHeroNode::playDeadEffect() {
+    if (m_pArmature && movementSeconds("dead") > 0) m_pArmature->getAnimation()->play("dead", 0);
+}
+
+void CBattleHeroNode::captainReviveEffect() { playTimedEffect(992); }
+
+void CBattleHeroNode::SwitchCapatin(int captain, bool pvp) {
+    m_iFighter = captain;
+    m_FramePoint = GetHeroNodePoint(captain, pvp);
+    if (!m_pFrame) return;
+    m_pFrame->setPosition(m_FramePoint);
+    m_pFrame->setTag(captain + 1000);
+}
+
 void CBattleHeroNode::LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical) {
     if (!IsLive()) return;
     // An unknown kind draws with the plain picture of kind 1 rather than reading past the table.

@@ -25,6 +25,7 @@
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/GameStringFormat.h"
 #include "GameLogic/Effect/EffectAnimation.h"
+#include "engine/action.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_data_manager.h"
 #include "engine/console.h"
@@ -49,6 +50,8 @@ constexpr int kTimerDeathWait = 1;     // a monster's death effect: then it leav
 constexpr int kTimerRageActionEnd = 2;  // the captain's "jn01": then the rage skill lands
 constexpr int kTimerMarkRunsOut = 3;    // a QTE mark shown without its armature runs out at once
 constexpr int kTimerPrologueEnd = 4;    // the prologue's third-stage effect has played
+constexpr int kTimerHeroBallMove = 5;   // the new captain's entry effect is over: its ball flies
+constexpr int kTimerSwitchCaptain = 6;  // the ball has arrived: the new captain takes the slot
 
 constexpr int kBattleMusic[3] = {6, 7, 19};
 constexpr int kClickSound = 2;
@@ -57,6 +60,9 @@ constexpr int kOpenAutoTapLimit = 17;  // "Open_Auto_Tap" in the level limits
 constexpr int kAutoTapTip = 164;
 constexpr int kPvpBackground = 102;
 constexpr int kBenchEntryEffect = 988;
+constexpr int kCaptainChangeEffect = 990;
+constexpr int kCaptainBallEffect = 991;
+constexpr float kCaptainBallSeconds = 0.3f;
 constexpr uint32_t kFirstStage = 10101;  // the progress mission once the prologue is over
 constexpr int kGuideCaptainRage = 1005;
 constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png";
@@ -363,6 +369,10 @@ void CBattleLayer::runTimers(float dt) {
                 data().SetGuideTime(1.0f);
                 Front::g_WarFront.SetState(Front::WFS_Waiting);
             }
+        } else if (t.kind == kTimerHeroBallMove) {
+            HeroBallMove();
+        } else if (t.kind == kTimerSwitchCaptain) {
+            switchCaptain();
         } else if (t.kind == kTimerPrologueEnd) {
             showHighWarThirdStateFinsh();
         } else if (t.kind == kTimerMarkRunsOut) {
@@ -515,7 +525,50 @@ void CBattleLayer::heroDead(int fighter) {
     addTombstone(fighter);
 }
 
+void CBattleLayer::changeCaptain(const Event::strHeroCaptainChangeEvent& record) {
+    if (m_bCaptainChange || !GetHeroNode(record.iOldCaptain) || !GetHeroNode(record.iNewCaptain)) return;
+    m_bCaptainChange = true;
+    m_CaptainChange = record;
+    GetHeroNode(record.iOldCaptain)->playDeadEffect();
+    const float t = HeroReviveArmature(record.iNewCaptain, kCaptainChangeEffect);
+    Timer ball;
+    ball.kind = kTimerHeroBallMove;
+    ball.left = t;
+    m_Timers.push_back(ball);
+    Timer sw;
+    sw.kind = kTimerSwitchCaptain;
+    sw.left = t + kCaptainBallSeconds;
+    m_Timers.push_back(sw);
+}
+
+void CBattleLayer::HeroBallMove() {
+    const eng::Vec2 from = getHeroPoint(m_CaptainChange.iNewCaptain);
+    if (eng::Armature* ball = addEffectArmature(kCaptainBallEffect, -1, from, 3))
+        ball->runAction(eng::Sequence::create(
+            eng::MoveTo::create(kCaptainBallSeconds, getHeroPoint(m_CaptainChange.iOldCaptain)), eng::RemoveSelf::create()));
+}
+
+void CBattleLayer::switchCaptain() {
+    const int oldCaptain = m_CaptainChange.iOldCaptain, newCaptain = m_CaptainChange.iNewCaptain;
+    CBattleHeroNode* oldNode = GetHeroNode(oldCaptain);
+    CBattleHeroNode* newNode = GetHeroNode(newCaptain);
+    if (oldNode && newNode) {
+        addTombstone(newCaptain);
+        oldNode->removeFrame();
+        // The new captain's node moves into the captain's place, so its events find it there.
+        newNode->SwitchCapatin(oldCaptain, IsPvP());
+        *oldNode = *newNode;
+        newNode->initializeHeroNode();
+        oldNode->captainReviveEffect();
+        setCaptainShieldBar(oldCaptain, 100);
+    }
+    Front::g_WarFront.SetState(Front::WFS_Fighting);
+    m_bCaptainChange = false;
+    m_CaptainChange = Event::strHeroCaptainChangeEvent();
+}
+
 void CBattleLayer::monsterDead(const Event::strMonsterDeadEvent& record) {
+    EventSystem::Sound::playEffect(record.iSoundId);
     CBattleHeroNode* n = GetHeroNode(record.iFighter);
     if (!n || !n->IsLive()) return;
     Timer t;

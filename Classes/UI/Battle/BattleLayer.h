@@ -145,6 +145,10 @@ public:
     void Tap(const Event::strTapEffectUIEvent& record) override;
     void playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& record) override;
     void heroDead(int fighter) override;
+    // The old captain falls, the new one's entry effect plays, its ball flies to the old place
+    // and it takes it; taps are ignored meanwhile.
+    void changeCaptain(const Event::strHeroCaptainChangeEvent& record) override;
+    bool changingCaptain() const { return m_bCaptainChange; }
     void monsterDead(const Event::strMonsterDeadEvent& record) override;
     void BattleEnd(int result) override;
     void HandleSetHeroIconTouchEnable(int fighter, bool enable) override;
@@ -183,6 +187,8 @@ private:
     int effectCastType(int effectId) const;
     bool anyEnemyLive() const;
     void runTimers(float dt);
+    void HeroBallMove();
+    void switchCaptain();
     void autoPressIcons();
     void InitQTEPInfo();
     // A mark without its armature runs out on the next frame.
@@ -232,6 +238,7 @@ private:
     int m_iBoxCount = 0;
     int m_iGoldCount = 0;
     bool m_bCaptainChange = false;
+    Event::strHeroCaptainChangeEvent m_CaptainChange;
     // The sword pool and the QTE sword: children of this screen, removed on the next entry.
     eng::Armature* m_apSword[2][kSwordPool] = {};
     eng::Armature* m_pQteSword = nullptr;
