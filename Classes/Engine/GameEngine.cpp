@@ -30,6 +30,7 @@
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/LoginRoad.h"
 #include "NetWork/Network.h"
 #include "Platform/PlatformBridge.h"
 #include "Platform/PlatformPaths.h"
@@ -117,6 +118,8 @@ void initializeRoutine() {
     Net::initializeNetwork();
     GameNet::initializeGameNetwork();
     GameNet::initializeGameMsgTypeHandle();
+    // After the transport unit exists: the road installs its callbacks in it.
+    GameNet::installLoginRoad();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();

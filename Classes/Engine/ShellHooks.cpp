@@ -1,6 +1,7 @@
 #include "Engine/ShellHooks.h"
 
 #include "Config/AudioConfig.h"
+#include "Data/role/LoginState.h"
 #include "Data/doc/MissionData.h"
 #include "Data/doc/ResetPurchaseData.h"
 #include "Engine/GameEngine.h"
@@ -16,6 +17,7 @@ namespace Dunmarrow {
 namespace Engine {
 
 bool CShellPlayerHooks::IsInGameWorld() const { return g_bEnterGameFlag != 0; }
+int CShellPlayerHooks::PlayStartAnimationState() const { return g_iPlayStartAnumationState; }
 void CShellPlayerHooks::ChangeSelfTili() { EventSystem::UI::generateChangeSelfTili(); }
 void CShellPlayerHooks::UpdateSelfTiliTime(bool fromServer) { EventSystem::UI::generateUpdateSelfTiliTime(fromServer); }
 void CShellPlayerHooks::UpdateAuguryTime() { EventSystem::UI::generateUpdateAuguryTime(); }

@@ -1,14 +1,35 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
 #include "GameLogic/Net/GameNetHandle.h"
+#include "GameLogic/Net/LoginRoad.h"
 
 namespace Dunmarrow {
 namespace GameNet {
 namespace {
 
 const std::vector<SNetHandlerEntry> kNone = {};
-const std::vector<SNetHandlerEntry> kLS_Login = {};
-const std::vector<SNetHandlerEntry> kGS_Login = {};
+const std::vector<SNetHandlerEntry> kLS_Login = {
+    {0, &Recv_NLL_Nothing},
+    {2, &Recv_NLL_Nothing},
+    {3, &Recv_NLL_Nothing},
+    {4, &Recv_NLL_Nothing},
+    {5, &Recv_NLL_Nothing},
+    {6, &Recv_NLL_Login_Merge},
+};
+const std::vector<SNetHandlerEntry> kGS_Login = {
+    {0, &Recv_NGL_Nothing},
+    {1, &Recv_NGL_ERROR},
+    {2, &Recv_NGL_Nothing},
+    {3, &Recv_NGL_Nothing},
+    {4, &Recv_NGL_Nothing},
+    {5, &Recv_NGL_Nothing},
+    {6, &Recv_NGL_Register},
+    {7, &Recv_NGL_Nothing},
+    {8, &Recv_NGL_RoleInfo},
+    {9, &Recv_NGL_ItemInfo},
+    {11, &Recv_NGL_TaskInfo},
+    {31, &Recv_NGL_Login_ReConnect},
+};
 const std::vector<SNetHandlerEntry> kGS_GM = {};
 const std::vector<SNetHandlerEntry> kGS_Hero = {};
 const std::vector<SNetHandlerEntry> kGS_Battle = {};

@@ -1,0 +1,54 @@
+#include "Data/role/LoginState.h"
+
+#include <array>
+
+#include "Config/LoginInfoFile.h"
+
+namespace Dunmarrow {
+namespace Data {
+
+int32_t g_iLoginServerIdx = 0;
+uint64_t g_qwRandKey = 0;
+std::vector<GameNet::_SGameServerInfo> g_gsServerList;
+int32_t g_ServerIndex = 0;
+int32_t g_iPlayerAction = 0;
+char g_szCreateName[24] = {};
+uint8_t g_bCreateRole = 0;
+
+bool SaveLoginWithServerList() {
+    std::vector<ServerInfoBytes> records(g_gsServerList.size());
+    std::vector<const uint8_t*> pointers;
+    pointers.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        WriteRecord(g_gsServerList[i], records[i].data(), records[i].size());
+        pointers.push_back(records[i].data());
+    }
+    return Config::saveLoginInfo(pointers.data(), pointers.size(), g_ServerIndex);
+}
+
+void ResetLoginState() {
+    g_iLoginServerIdx = 0;
+    g_qwRandKey = 0;
+    g_gsServerList.clear();
+    g_ServerIndex = 0;
+    g_iPlayerAction = 0;
+    g_szCreateName[0] = '\0';
+    g_bCreateRole = 0;
+    g_iConnectType.store(0);
+    g_PlayerGender = 0;
+    g_iPlayStartAnumationState = 2;
+    g_wOpenFuncLvl = 0;
+    g_iOpenPay = 0;
+    g_iCollectFlag = 0;
+}
+
+}  // namespace Data
+
+std::atomic<int> g_iConnectType{0};
+uint8_t g_PlayerGender = 0;
+int32_t g_iPlayStartAnumationState = 2;
+uint16_t g_wOpenFuncLvl = 0;
+int32_t g_iOpenPay = 0;
+int32_t g_iCollectFlag = 0;
+
+}  // namespace Dunmarrow
