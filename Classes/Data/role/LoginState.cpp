@@ -1,9 +1,5 @@
 #include "Data/role/LoginState.h"
 
-#include <array>
-
-#include "Config/LoginInfoFile.h"
-
 namespace Dunmarrow {
 namespace Data {
 
@@ -14,17 +10,6 @@ int32_t g_ServerIndex = 0;
 int32_t g_iPlayerAction = 0;
 char g_szCreateName[24] = {};
 uint8_t g_bCreateRole = 0;
-
-bool SaveLoginWithServerList() {
-    std::vector<ServerInfoBytes> records(g_gsServerList.size());
-    std::vector<const uint8_t*> pointers;
-    pointers.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        WriteRecord(g_gsServerList[i], records[i].data(), records[i].size());
-        pointers.push_back(records[i].data());
-    }
-    return Config::saveLoginInfo(pointers.data(), pointers.size(), g_ServerIndex);
-}
 
 void ResetLoginState() {
     g_iLoginServerIdx = 0;

@@ -41,8 +41,6 @@ extern int32_t g_iPlayerAction;                            // 1 server choice, 2
 extern char g_szCreateName[24];                            // typed on the role-creation screen
 extern uint8_t g_bCreateRole;                              // 1 once a role was created in this run
 
-// Saves the last login (Config::saveLoginInfo) with the live list and g_ServerIndex.
-bool SaveLoginWithServerList();
 // Back to a fresh process (tests).
 void ResetLoginState();
 

@@ -7,6 +7,7 @@
 
 #include "Config/GameConfig.h"
 #include "Config/GameString.h"
+#include "Config/LoginInfoFile.h"
 #include "Core/Logger.h"
 #include "Data/doc/DailyTaskData.h"
 #include "Data/doc/GameDataManager.h"
@@ -101,6 +102,17 @@ void applyRoleRecord(_SSCPlayerData& record, bool takeOpenPay) {
     Data::g_player.InitializeActorData(record);
 }
 
+// The last login, saved with the live list and the server last connected.
+void saveLoginWithServerList() {
+    std::vector<Data::ServerInfoBytes> records(Data::g_gsServerList.size());
+    std::vector<const uint8_t*> pointers;
+    for (size_t i = 0; i < records.size(); ++i) {
+        Data::WriteRecord(Data::g_gsServerList[i], records[i].data(), records[i].size());
+        pointers.push_back(records[i].data());
+    }
+    Config::saveLoginInfo(pointers.data(), pointers.size(), Data::g_ServerIndex);
+}
+
 // Reads `claimed` records of `size` bytes; fewer when the payload ends first (logged once).
 template <typename F>
 void forEachRecord(ByteReader& reader, size_t claimed, size_t size, const char* what, F&& take) {
@@ -183,7 +195,7 @@ void Recv_NGL_RoleInfo(Net::_SNetPacket* packet) {
     Data::g_player.ReloadAllData();
     if (record.wGuideStep != 0) g_GuideId = static_cast<uint16_t>(resumeGuideStep(record.wGuideStep, record.wLevel));
     applyRoleRecord(record, true);
-    Data::SaveLoginWithServerList();
+    saveLoginWithServerList();
     CEveryDayUIData::SharedBaseData()->initializeDataFromServer();
     if (Config::g_iPlatfromID == kChannelAggregator) Platform::submitRoleInfomation(Data::g_bCreateRole != 0);
 }
