@@ -77,9 +77,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dunmarrow-testserver: %s: %s\n", scenarioPath.c_str(), error.c_str());
         return 1;
     }
-    testserver::TestServer login(key, scenarios["login"]);
+    // The game server listens first, so that the login server's replies carry its port.
     testserver::TestServer game(key, scenarios["game"]);
-    if (!login.start(loginPort, host) || !game.start(gamePort, host)) {
+    if (!game.start(gamePort, host)) {
+        std::fprintf(stderr, "dunmarrow-testserver: cannot listen on %s\n", host.c_str());
+        return 1;
+    }
+    testserver::fillGamePort(scenarios, game.port());
+    testserver::TestServer login(key, scenarios["login"]);
+    if (!login.start(loginPort, host)) {
         std::fprintf(stderr, "dunmarrow-testserver: cannot listen on %s\n", host.c_str());
         return 1;
     }
