@@ -18,7 +18,7 @@
 #include "Config/LoginInfoFile.h"
 #include "Data/doc/GroceryShopData.h"
 #include "Data/doc/MyseriousTreasureData.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "Data/role/RecordIO.h"
 #include "Data/role/RoleRecords.h"
 #include "NetWork/NetCipher.h"

@@ -7,7 +7,7 @@
 
 #include "Config/AudioConfig.h"
 #include "Config/LoginInfoFile.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "keystore/device_key_store.h"
 #include "fuzz_support.h"
 

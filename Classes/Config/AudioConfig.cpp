@@ -4,7 +4,7 @@
 
 #include "Config/SavedFile.h"
 #include "Core/Logger.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 
 namespace Dunmarrow {
 namespace Config {

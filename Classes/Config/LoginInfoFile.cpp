@@ -6,8 +6,8 @@
 
 #include "Config/SavedFile.h"
 #include "Core/Logger.h"
-#include "Data/role/LoginValues.h"
-#include "Platform/PlatformPaths.h"
+#include "Data/login/LoginValues.h"
+#include "Paths/PlatformPaths.h"
 #include "engine/console.h"
 #include "keystore/device_key_store.h"
 

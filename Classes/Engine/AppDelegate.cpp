@@ -5,6 +5,8 @@
 #include "engine/director.h"
 
 AppDelegate::~AppDelegate() {
+    // Before anything the resource thread uses goes: the process ends right after this.
+    Dunmarrow::Engine::stopResourceThread();
     eng::AudioEngine::end();
     eng::Director* director = eng::Director::getInstance();
     if (m_view && director->getOpenGLView() == m_view.get()) director->setOpenGLView(nullptr);

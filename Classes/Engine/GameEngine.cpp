@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "Config/AudioConfig.h"
 #include "Config/GameConfig.h"
@@ -18,7 +19,7 @@
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/MyseriousTreasureData.h"
 #include "Data/doc/TableSettings.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "Data/role/Player.h"
 #include "Data/role/PlayerRequests.h"
 #include "Engine/GameScene.h"
@@ -33,7 +34,7 @@
 #include "GameLogic/Net/LoginRoad.h"
 #include "NetWork/Network.h"
 #include "Platform/PlatformBridge.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "UI/Tips/NetDisconnectTipsLayer.h"
 #include "engine/console.h"
@@ -60,6 +61,10 @@ constexpr int kIReaderPlatform = 1;
 constexpr int kNetIdleOrReset = 3;
 
 bool g_bUninitialized = false;
+// The resource thread's lifetime, for the end of the process: running from its start until its
+// very last step; the stop request is read before each table.
+std::atomic<bool> g_bResourceThreadRunning{false};
+std::atomic<bool> g_bStopResourceLoad{false};
 std::function<bool()> g_gamePhaseQuery;
 std::function<bool()> g_connectionQuery;
 std::function<int()> g_networkStatusQuery;
@@ -91,6 +96,7 @@ void resetEngineState() {
     g_iReconnectSuccessTips.store(0);
     g_iReconnectControl = 0;
     g_bUninitialized = false;
+    if (!g_bResourceThreadRunning.load()) g_bStopResourceLoad.store(false);
     g_gamePhaseQuery = nullptr;
     g_connectionQuery = nullptr;
     g_networkStatusQuery = nullptr;
@@ -253,10 +259,32 @@ void execReleaseData() {
 }
 
 int loadResourceThreadStart() {
+    // Marked before the start, so a stop asked for at once still waits for the thread.
+    g_bResourceThreadRunning.store(true, std::memory_order_release);
     pthread_t thread;
     const int rc = pthread_create(&thread, nullptr, &thread_main, nullptr);
-    if (rc == 0) pthread_detach(thread);
+    if (rc == 0) {
+        pthread_detach(thread);
+    } else {
+        g_bResourceThreadRunning.store(false, std::memory_order_release);
+    }
     return rc;
+}
+
+bool stopResourceThread(int boundMs) {
+    if (!g_bResourceThreadRunning.load(std::memory_order_acquire)) return true;
+    g_bStopResourceLoad.store(true, std::memory_order_release);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    while (g_bResourceThreadRunning.load(std::memory_order_acquire)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            eng::Console::writef("[QUILLON]:the resource thread did not finish within %d ms; exiting while it runs",
+                                 boundMs);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    eng::Console::write("[QUILLON]:the table load stopped at exit");
+    return true;
 }
 
 void appDidEnterBackground() {
@@ -275,6 +303,9 @@ void appWillEnterForeground() {
 void uninitializeRoutine() {
     if (g_bUninitialized) return;
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "start to uninitializing!");
+    // First: the resource thread still loading uses the log file, the string arena and the
+    // file utilities that the steps below and the end of the process tear down.
+    stopResourceThread();
     Game::SendHeroBattleValToServer(true);
     Config::saveAduioConfig();
     g_bUninitialized = true;
@@ -294,7 +325,11 @@ void uninitializeRoutine() {
 
 void* thread_main(void*) {
     using namespace Dunmarrow;
-    CGameDataManager::sharedGameDataManager()->InitAllData();
-    g_iThreadLoadResourceStatus.store(1, std::memory_order_release);
+    using namespace Dunmarrow::Engine;
+    // A load stopped at exit leaves the word at 0: the tables are not whole.
+    if (CGameDataManager::sharedGameDataManager()->InitAllData(&g_bStopResourceLoad))
+        g_iThreadLoadResourceStatus.store(1, std::memory_order_release);
+    // Last: after this the thread touches nothing that the end of the process destroys.
+    g_bResourceThreadRunning.store(false, std::memory_order_release);
     return nullptr;
 }

@@ -47,6 +47,14 @@ void execLogin();
 void execReleaseData();
 int loadResourceThreadStart();
 
+// How long the end of the process waits for the resource thread.
+constexpr int kResourceThreadStopMs = 3000;
+// Asks a running resource thread to stop before its next table and waits for its end, at most
+// boundMs, with a console line either way. True when no resource thread runs any more. The end
+// of the process (exit routine, application destroyed) calls it before anything the thread uses
+// (file utilities, string arena, log file, tables) is destroyed.
+bool stopResourceThread(int boundMs = kResourceThreadStopMs);
+
 void appDidEnterBackground();
 void appWillEnterForeground();
 

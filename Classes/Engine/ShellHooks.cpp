@@ -1,7 +1,7 @@
 #include "Engine/ShellHooks.h"
 
 #include "Config/AudioConfig.h"
-#include "Data/role/LoginState.h"
+#include "Data/login/LoginState.h"
 #include "Data/doc/MissionData.h"
 #include "Data/doc/ResetPurchaseData.h"
 #include "Engine/GameEngine.h"

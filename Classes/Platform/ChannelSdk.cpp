@@ -5,7 +5,7 @@
 
 #include "Config/GameConfig.h"
 #include "Core/Logger.h"
-#include "Data/role/LoginValues.h"
+#include "Data/role/PayValues.h"
 #include "engine/console.h"
 
 namespace Dunmarrow {

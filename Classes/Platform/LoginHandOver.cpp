@@ -1,7 +1,7 @@
 #include "Platform/LoginHandOver.h"
 
 #include "Core/Logger.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "Platform/GameHooks.h"
 
 namespace Dunmarrow {

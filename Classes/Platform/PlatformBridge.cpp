@@ -9,20 +9,16 @@
 #include "Config/LoginInfoFile.h"
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
-#include "Data/role/LoginValues.h"
+#include "Data/role/PayValues.h"
 #include "Platform/ChannelSdk.h"
 #include "Platform/JavaMethods.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 #include "engine/console.h"
 #include "engine/file_utils.h"
 #include "java/java_side.h"
 
 namespace Dunmarrow {
 namespace Platform {
-
-char g_RootWritePath[kRootPathSize] = {};
-char g_RootFullPath[kRootPathSize] = {};
-int g_iPlatformType = 2;
 
 namespace {
 

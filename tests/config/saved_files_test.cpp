@@ -9,7 +9,7 @@
 #include "Config/AudioConfig.h"
 #include "Config/LoginInfoFile.h"
 #include "Config/SavedFile.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "engine/console.h"
 #include "keystore/device_key_store.h"
 #include "core/log_capture.h"

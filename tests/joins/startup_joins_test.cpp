@@ -14,9 +14,9 @@
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/RechargeData.h"
 #include "Data/doc/TableSettings.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "Engine/GameEngine.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 #include "engine/console.h"
 #include "engine/file_utils.h"
 

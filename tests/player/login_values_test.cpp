@@ -1,7 +1,7 @@
 // The values of the current login.
 #include "role_fixture.h"
 
-#include "Data/role/LoginValues.h"
+#include "Data/role/PayValues.h"
 
 #include <cstring>
 #include <ctime>

@@ -7,7 +7,7 @@
 #include "Data/role/Equip.h"
 #include "Data/role/Friend.h"
 #include "Data/role/Item.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 
 #include <cstring>
 #include <ctime>

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Engine/Resolution.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "engine/gl_view.h"
 #include "test_support/temp_dir.h"

@@ -3,7 +3,7 @@
 
 #include "Data/doc/GameDataManager.h"
 #include "core/log_capture.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 #include "dat_writer.h"
 #include "shell_fixture.h"
 

@@ -79,31 +79,44 @@ const char* const* CGameDataManager::PendingTables(int* count) {
     return kPending;
 }
 
-void CGameDataManager::InitAllData() {
+bool CGameDataManager::InitAllData(const std::atomic<bool>* stop) {
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", "Initialize all data here!");
-    ReadDatData();
+    if (!ReadDatData(stop)) {
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", "Initialize all data stopped before the end!");
+        return false;
+    }
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", "Initialize all data successful!");
+    return true;
 }
 
-void CGameDataManager::ReadDatData() {
+bool CGameDataManager::ReadDatData(const std::atomic<bool>* stop) {
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_acquire); };
     g_iLoadAllDataNum.store(kTableFileCount, std::memory_order_relaxed);
     const STableSettings& settings = TableSettings();
     m_HeroLotteryData.SetCallCostRate(settings.iCallCostRate);
     m_PlayerBaseData.SetLevelUpExpRate(settings.iLevelUpExpRate);
     m_SoundBaseData.SetPlatformType(settings.iPlatformType);
 
-#define DM_DATA_TABLE(n, file, Class, member) member.LoadContent(fullPath(file).c_str());
-#define DM_DATA_TEMP(n, file, Class, args)         \
-    {                                              \
-        Class reader{args};                        \
+#define DM_DATA_TABLE(n, file, Class, member) \
+    if (stopped()) return false;              \
+    member.LoadContent(fullPath(file).c_str());
+#define DM_DATA_TEMP(n, file, Class, args)          \
+    if (stopped()) return false;                    \
+    {                                               \
+        Class reader{args};                         \
         reader.LoadContent(fullPath(file).c_str()); \
     }
-#define DM_DATA_SHARED(n, file, expression) (expression).LoadContent(fullPath(file).c_str());
-#define DM_DATA_TEXT(n, file, member) member.InitSensitiveData(fullPath(file).c_str());
+#define DM_DATA_SHARED(n, file, expression) \
+    if (stopped()) return false;            \
+    (expression).LoadContent(fullPath(file).c_str());
+#define DM_DATA_TEXT(n, file, member) \
+    if (stopped()) return false;      \
+    member.InitSensitiveData(fullPath(file).c_str());
 #define DM_DATA_TO_COME(n, file, Class) \
     g_iLoadDataNum.fetch_add(1, std::memory_order_relaxed);
 #include "Data/doc/GameDataLoadList.h"
     MarkLoaded();
+    return true;
 }
 
 }  // namespace Dunmarrow

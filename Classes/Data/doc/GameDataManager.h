@@ -24,10 +24,13 @@ public:
     CGameDataManager& operator=(const CGameDataManager&) = delete;
 
     // Logs the start, loads every table (ReadDatData) and logs the end, whatever failed.
-    void InitAllData();
+    // False when `stop` ended the load early.
+    bool InitAllData(const std::atomic<bool>* stop = nullptr);
     // Every load of the list, in order; a failed table does not stop the ones after it. The
-    // readers that apply a configured rate take it from TableSettings().
-    void ReadDatData();
+    // readers that apply a configured rate take it from TableSettings(). A set `stop` is seen
+    // before each load (the end of the process asks for it): the load ends there, false, and
+    // the tables do not count as loaded.
+    bool ReadDatData(const std::atomic<bool>* stop = nullptr);
 
     // True once ReadDatData has finished (acquire): the resource thread no longer writes the
     // tables, so the main thread may change their rows.

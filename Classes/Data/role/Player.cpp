@@ -9,7 +9,7 @@
 #include "Data/role/Friend.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Item.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "Data/role/PlayerHooks.h"
 #include "Data/role/RoleTables.h"
 

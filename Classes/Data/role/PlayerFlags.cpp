@@ -3,7 +3,7 @@
 
 #include "Data/role/AllianceMember.h"
 #include "Data/role/Friend.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 #include "Data/role/PlayerHooks.h"
 #include "Data/role/RoleTables.h"
 

@@ -6,7 +6,7 @@
 #include "Config/AudioConfig.h"
 #include "Core/Logger.h"
 #include "Data/doc/GameDataManager.h"
-#include "Platform/PlatformPaths.h"
+#include "Paths/PlatformPaths.h"
 #include "engine/audio_engine.h"
 #include "engine/console.h"
 

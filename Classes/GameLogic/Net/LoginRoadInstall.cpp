@@ -6,8 +6,8 @@
 
 #include "Config/GameConfig.h"
 #include "Core/TextUtil.h"
-#include "Data/role/LoginState.h"
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginState.h"
+#include "Data/login/LoginValues.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
 #include "GameLogic/Net/GameNetManager.h"

@@ -9,7 +9,7 @@
 namespace {
 
 using Dunmarrow::CWidgetFadeTo;
-using shell3test::EffectFixture;
+using uihelpertest::EffectFixture;
 
 const char* kSkel1 = "json/texture/fx1/skel1.ExportJson";
 const char* kSkel2 = "json/texture/fx2/skel2.ExportJson";
@@ -59,7 +59,7 @@ TEST_F(EffectFixture, CreateAndPlayByIdLoadsWhenNeeded) {
 }
 
 TEST_F(EffectFixture, ArmaturesByNameAndHeroFigures) {
-    write("json/texture/monster/b/m_b_0042.ExportJson", shell3test::armatureFile("m_b_0042"));
+    write("json/texture/monster/b/m_b_0042.ExportJson", uihelpertest::armatureFile("m_b_0042"));
     eng::Armature* hero = Dunmarrow::load2CreateHeroArmature(42);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->getArmatureName(), "m_b_0042");

@@ -1,9 +1,9 @@
 // Mysterious treasure: the countdown, the explorer rules and server box numbers.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/MyseriousTreasureData.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

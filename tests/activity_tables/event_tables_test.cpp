@@ -1,11 +1,11 @@
 // The event tables' computed fields, groups and lookups.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/ActivityUIHooks.h"
 
 #include <limits>
 
-using namespace data2test;
+using namespace activitytest;
 
 TEST_F(Data2Fixture, GuildShopListsAreThePrefixEachLevelUnlocked) {
     tablec::DatWriter lv(18);

@@ -1,10 +1,10 @@
 // The per-login release: what one role leaves in the tables is cleared, but only once the
 // resource thread has finished writing them.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/ActivityLoginRelease.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

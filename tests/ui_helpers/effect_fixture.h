@@ -17,7 +17,7 @@
 #include "engine/node.h"
 #include "test_support/temp_dir.h"
 
-namespace shell3test {
+namespace uihelpertest {
 
 inline std::string armatureFile(const std::string& name) {
     return R"({"format": "dm-armature", "version": 1, "armatures": [{"name": ")" + name +
@@ -75,4 +75,4 @@ private:
     Dunmarrow::CGameDataManager* saved_ = nullptr;
 };
 
-}  // namespace shell3test
+}  // namespace uihelpertest

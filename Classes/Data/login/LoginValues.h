@@ -40,14 +40,8 @@ void WipeLoginPassword();
 const char* getUserId();
 // Milliseconds since the epoch.
 uint64_t getCurrentTime();
-// "%llu_%lld_%d": role id, whole seconds now, selected server id. The buffer is reused.
-const char* generatePayOrder();
 
-uint64_t GetRoleIdForPay();
-uint32_t GetRoleCreateTimeForPay();
-uint16_t GetLevelForPay();
-uint8_t GetVipLevelForPay();
-const char* GetPlayerNameForPay();
+// The role's own values for payment read the player: Data/role/PayValues.h.
 uint16_t GetSelectedServerIdForPay();
 // The server name, or "server_%d" with the server id when it has none.
 const char* GetSelectedServerNameForPay();

@@ -1,13 +1,13 @@
 // The whole load list against the sample data set: progress, every table whole, the sample's
 // cross references, and a missing file in the middle of the list.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include <filesystem>
 
 #include "engine/file_utils.h"
 #include "test_support/temp_dir.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

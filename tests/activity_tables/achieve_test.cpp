@@ -1,9 +1,9 @@
 // Achievements (state, percent, server bits, show order) and the growth plan.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/AchieveData.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Reset prices by VIP level and the day's challenge counts with their chapter star totals.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/GameActivityData.h"
 #include "Data/doc/ResetPurchaseData.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Recharge packs, VIP rows with their privilege text, VIP privileges and gold purchases.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/RechargeData.h"
 #include "Data/doc/TableSettings.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 TEST_F(Data2Fixture, RechargePacksFirstChargeTagAndDiamonds) {
     tablec::DatWriter w(4);

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the game-data II tests: a player stand-in, a manager installed as the
+// Shared pieces of the activity-table tests: a player stand-in, a manager installed as the
 // game's one, and tiny tables loaded from bytes built in code.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "Data/doc/PlayerLink.h"
 #include "dat_writer.h"
 
-namespace data2test {
+namespace activitytest {
 
 using namespace Dunmarrow;
 
@@ -82,4 +82,4 @@ private:
     CGameDataManager* m_previous = nullptr;
 };
 
-}  // namespace data2test
+}  // namespace activitytest

@@ -1,4 +1,4 @@
-#include "Data/role/LoginState.h"
+#include "Data/login/LoginState.h"
 
 namespace Dunmarrow {
 namespace Data {

@@ -5,7 +5,7 @@
 
 #include "GameLogic/Effect/EffectManage.h"
 #include "engine/armature/armature.h"
-#include "shell3/effect_fixture.h"
+#include "ui_helpers/effect_fixture.h"
 #include "test_support/run_frames.h"
 #include "dat_writer.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using Dunmarrow::EffectManage::CEffectManage;
 
-class EffectAsync : public shell3test::EffectFixture {
+class EffectAsync : public uihelpertest::EffectFixture {
 protected:
     void TearDown() override {
         CEffectManage::sharedSkillEffectLoad()->setEnterBattleHandler(nullptr);
@@ -46,7 +46,7 @@ TEST_F(EffectAsync, RowCountsAsLoadedOnlyWhenTheCallerEndsIt) {
 }
 
 TEST_F(EffectAsync, BattleLoadAlwaysCompletesOnce) {
-    write("json/texture/monster/b/m_b_0007.ExportJson", shell3test::armatureFile("m_b_0007"));
+    write("json/texture/monster/b/m_b_0007.ExportJson", uihelpertest::armatureFile("m_b_0007"));
     const std::string skeleton = "json/texture/monster/b/m_b_0007.ExportJson";
     CEffectManage* loader = CEffectManage::sharedSkillEffectLoad();
     int entered = 0;
@@ -86,8 +86,8 @@ TEST_F(EffectAsync, BattleLoaderTakesSkillEffectsFromTheirFolder) {
     ASSERT_TRUE(mgr->m_SkillEffectData.LoadContentFromMemory(bytes.data(), bytes.size(), "SkillEffectData"));
     const std::string skill = "json/texture/jntx2/skill31.ExportJson";
     const std::string hero = "json/texture/monster/b/m_b_0008.ExportJson";
-    write(skill, shell3test::armatureFile("skill31"));
-    write(hero, shell3test::armatureFile("m_b_0008"));
+    write(skill, uihelpertest::armatureFile("skill31"));
+    write(hero, uihelpertest::armatureFile("m_b_0008"));
     auto mentioned = [&lines](const std::string& path) {
         for (const auto& l : lines)
             if (l.find(path) != std::string::npos) return true;

@@ -1,8 +1,7 @@
-#include "Data/role/LoginValues.h"
+#include "Data/login/LoginValues.h"
 
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
-#include "Data/role/Player.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +20,6 @@ char g_szSelectedServerName[28] = {};
 SPassMissionInfo g_PassMissionInfo;
 
 namespace {
-char s_szPayOrder[256] = {};
 char s_szServerName[256] = {};
 
 // Zeroes a buffer so that the compiler cannot drop the writes as dead stores.
@@ -58,18 +56,6 @@ uint64_t getCurrentTime() {
     return static_cast<uint64_t>(tv.tv_sec) * 1000u + static_cast<uint64_t>(tv.tv_usec) / 1000u;
 }
 
-const char* generatePayOrder() {
-    std::snprintf(s_szPayOrder, sizeof s_szPayOrder, "%llu_%lld_%d",
-                  static_cast<unsigned long long>(g_player.GetPlayerData().qwRoleID),
-                  static_cast<long long>(getCurrentTime() / 1000), static_cast<int>(g_SelectedServerId));
-    return s_szPayOrder;
-}
-
-uint64_t GetRoleIdForPay() { return g_player.GetPlayerData().qwRoleID; }
-uint32_t GetRoleCreateTimeForPay() { return g_player.GetPlayerData().dwCreateTime; }
-uint16_t GetLevelForPay() { return g_player.GetPlayerData().wLevel; }
-uint8_t GetVipLevelForPay() { return static_cast<uint8_t>(g_player.GetPlayerData().wVipLevel & 0xFF); }
-const char* GetPlayerNameForPay() { return g_player.GetPlayerData().szRoleName; }
 uint16_t GetSelectedServerIdForPay() { return g_SelectedServerId; }
 
 const char* GetSelectedServerNameForPay() {

@@ -1,10 +1,10 @@
 // Crazy adventure: floors, tasks and stars, the sweep, and run states outside the table.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/ActivityUIHooks.h"
 #include "Data/doc/CrazyAdventureData.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

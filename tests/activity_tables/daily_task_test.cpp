@@ -1,11 +1,11 @@
 // Daily tasks: slots from the role record, progress, the score bar, the boxes and achievements'
 // neighbours in the daily gift mark.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/ActivityUIHooks.h"
 #include "Data/doc/DailyTaskData.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 namespace {
 

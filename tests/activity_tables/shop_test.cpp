@@ -1,10 +1,10 @@
 // Score shops (kinds by id range, limits, bought counts) and the grocery offer list.
-#include "data2_support.h"
+#include "activity_support.h"
 
 #include "Data/doc/GroceryShopData.h"
 #include "Data/doc/ScoreShopData.h"
 
-using namespace data2test;
+using namespace activitytest;
 
 TEST_F(Data2Fixture, ScoreShopKindsLimitsAndTheLoginRelease) {
     tablec::DatWriter w(6);
