@@ -9,6 +9,7 @@
 #include "Event/EventMsg.h"
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/NetRequestSend.h"
 #include "Platform/EntryPoints.h"
 #include "Platform/GameHooks.h"
 #include "UI/Tips/NetDelayLayer.h"
@@ -40,6 +41,7 @@ void installShellHooks() {
         [](int chapter, int kind) { return CGmameResetBuyTimesData::ShareData()->getChapterLvNum(chapter, kind); });
 
     GameNet::setDisconnectHook(&EventSystem::Net::generateDisconnectMsg);
+    GameNet::setNetDelayHook(&AddNetDelayLayer);
     Config::setAudioAppliedHook(&SoundSystem::initialize);
     Platform::registerEntryPoints();
 }

@@ -533,7 +533,8 @@ void CHero::InitPvpYFPercent(const uint16_t fateIds[4]) {
 }
 
 void CHero::SendYFDataToServer(const std::vector<CHero*>& heroes, int fateId, bool formed) {
-    SendPlayerRequest(4, 11, BuildFateReportPayload(heroes, fateId, formed));
+    GameNet::SendNetRequest(
+        GameNet::Build_NGH_GS_HERO_YF(formed ? 1 : 0, static_cast<uint16_t>(fateId), HeroUniqueIds(heroes)));
 }
 
 // ---------------------------------------------------------------- red dots

@@ -1,29 +1,29 @@
 #pragma once
-// Requests that the player model sends itself, and their payloads.
+// Requests that the player model sends itself. Their payloads are the catalogue's builders
+// (GameLogic/NetMsg/NetRequests.h); this file only turns model objects into their fields.
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "GameLogic/Net/NetRequestSend.h"
+#include "GameLogic/NetMsg/NetRequests.h"
 
 namespace Dunmarrow {
 namespace Data {
 class CHero;
 
-// (4,4) deck place: 8-bit position, then the hero's 64-bit unique id.
-std::vector<uint8_t> BuildDeckPlacePayload(uint8_t position, uint64_t heroUniqueId);
-// (2,10) battle values: each hero's battle strength as a signed 32-bit value, in order; the
-// length carries the count.
-std::vector<uint8_t> BuildHeroBattleValPayload(const std::vector<CHero*>& heroes);
-// (4,11) fate report: 8-bit n, 8-bit formed, 16-bit fate id, then the n unique ids.
-std::vector<uint8_t> BuildFateReportPayload(const std::vector<CHero*>& heroes, int fateId, bool formed);
+// Each hero's battle strength truncated toward zero to a signed 32-bit value, in order (null
+// entries skipped).
+std::vector<int32_t> HeroBattleValues(const std::vector<CHero*>& heroes);
+// The heroes' unique ids in order, 0 for a null entry.
+std::vector<uint64_t> HeroUniqueIds(const std::vector<CHero*>& heroes);
 
-// Lends a packet from the network manager, writes the payload and queues it. False when no
-// manager exists or no packet could be lent (the request is then dropped).
-bool SendPlayerRequest(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload);
+// What the friend-search box sends for a typed text, gated by the player's GM flag.
+GameNet::SNetRequest BuildFriendSearchRequest(const char* text);
 
-// Where requests go instead of the network manager while set (tests record them); null restores
-// the manager.
-using PlayerRequestSink = std::function<void(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload)>;
-void SetPlayerRequestSink(PlayerRequestSink sink);
+// Where requests go instead of the network manager while set (tests record them); null
+// restores the manager.
+using PlayerRequestSink = GameNet::NetRequestSink;
+inline void SetPlayerRequestSink(PlayerRequestSink sink) { GameNet::setNetRequestSink(std::move(sink)); }
 }  // namespace Data
 
 namespace Game {

@@ -14,7 +14,8 @@
 #include "Engine/GameEngine.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
-#include "GameLogic/Net/LoginRoadRequests.h"
+#include "GameLogic/Net/NetRequestSend.h"
+#include "GameLogic/NetMsg/NetRequests.h"
 #include "NetWork/NetTcp.h"
 
 namespace Dunmarrow {
@@ -27,63 +28,51 @@ constexpr int kServerGame = 2;
 constexpr int kFirstNetError = 2;
 constexpr int kLastNetError = 14;
 
-// A request built on the main thread for a callback of the network thread. It may hold the
-// password, so its bytes are wiped when the next connect replaces it.
-struct SPreparedRequest {
-    std::vector<uint8_t> bytes;
-    SPreparedRequest() = default;
-    SPreparedRequest(const SPreparedRequest&) = delete;
-    SPreparedRequest& operator=(const SPreparedRequest&) = delete;
-    ~SPreparedRequest() {
-        volatile uint8_t* p = bytes.data();
-        for (size_t i = 0; i < bytes.size(); ++i) p[i] = 0;
+// Requests built on the main thread for a callback of the network thread. They may hold the
+// password, so their bytes are wiped when the next connect replaces them.
+struct SPreparedRequests {
+    SNetRequest first;
+    SNetRequest second;  // the game login's reconnect twin
+    SPreparedRequests() = default;
+    SPreparedRequests(const SPreparedRequests&) = delete;
+    SPreparedRequests& operator=(const SPreparedRequests&) = delete;
+    ~SPreparedRequests() {
+        for (SNetRequest* r : {&first, &second}) {
+            volatile uint8_t* p = r->payload.data();
+            for (size_t i = 0; i < r->payload.size(); ++i) p[i] = 0;
+        }
     }
 };
 
 std::mutex g_preparedLock;
-std::shared_ptr<const SPreparedRequest> g_loginRequest;
-std::shared_ptr<const SPreparedRequest> g_gameRequest;
+std::shared_ptr<const SPreparedRequests> g_loginRequest;
+std::shared_ptr<const SPreparedRequests> g_gameRequest;
 
-void prepare(std::shared_ptr<const SPreparedRequest>& slot, std::vector<uint8_t> bytes) {
-    auto request = std::make_shared<SPreparedRequest>();
-    request->bytes = std::move(bytes);
-    std::shared_ptr<const SPreparedRequest> old;
+void prepare(std::shared_ptr<const SPreparedRequests>& slot, SNetRequest first, SNetRequest second = SNetRequest()) {
+    auto requests = std::make_shared<SPreparedRequests>();
+    requests->first = std::move(first);
+    requests->second = std::move(second);
+    std::shared_ptr<const SPreparedRequests> old;
     {
         std::lock_guard<std::mutex> guard(g_preparedLock);
         old = std::move(slot);
-        slot = std::move(request);
+        slot = std::move(requests);
     }
 }
 
-std::shared_ptr<const SPreparedRequest> prepared(const std::shared_ptr<const SPreparedRequest>& slot) {
+std::shared_ptr<const SPreparedRequests> prepared(const std::shared_ptr<const SPreparedRequests>& slot) {
     std::lock_guard<std::mutex> guard(g_preparedLock);
     return slot;
 }
 
-// Network thread: lends from the unit and queues with its push. False when the pool is full.
-bool queueFromNetworkThread(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
+// Network thread: lends from the unit and queues with its push. False when nothing went.
+bool queueFromNetworkThread(const SNetRequest& request) {
     Net::NetTcpUnit* unit = getTcpUnit();
-    if (!unit) return false;
-    Net::_SNetPacket* packet = unit->NewSendPacket(static_cast<int>(payload.size()));
-    if (!packet) return false;
-    packet->MsgType = type;
-    packet->MsgId = id;
-    if (!payload.empty()) std::memcpy(packet->Data(), payload.data(), payload.size());
-    packet->Cursor = static_cast<uint32_t>(payload.size());
-    unit->PushSendPacket(packet);
-    return true;
+    return unit && PushNetRequest(*unit, request);
 }
 
-SClientVersions clientVersions() {
-    SClientVersions v;
-    v.platformId = Config::g_iPlatfromID;
-    v.app[0] = static_cast<uint16_t>(Config::g_appVersion.major);
-    v.app[1] = static_cast<uint16_t>(Config::g_appVersion.minor);
-    v.app[2] = static_cast<uint16_t>(Config::g_appVersion.patch);
-    v.res[0] = static_cast<uint16_t>(Config::g_resVersion.major);
-    v.res[1] = static_cast<uint16_t>(Config::g_resVersion.minor);
-    v.res[2] = static_cast<uint16_t>(Config::g_resVersion.patch);
-    return v;
+SNetVersion version(const Config::SVersion& v) {
+    return SNetVersion{static_cast<uint16_t>(v.major), static_cast<uint16_t>(v.minor), static_cast<uint16_t>(v.patch)};
 }
 
 }  // namespace
@@ -101,10 +90,9 @@ void connectLoginServer() {
     const int index = Data::g_iLoginServerIdx == 1 ? 1 : 0;
     const Data::SLoginServerEntry& entry = Data::g_LoginInfo[index];
     unit->InitializeIpAdderss(entry.szIp, entry.szHost, entry.wPort, Data::g_bIsHost ? 1 : 0);
-    prepare(g_loginRequest, Config::g_iPlatfromID != 0
-                                ? BuildLoginMergeChannel(clientVersions(), Data::g_szLoginJson)
-                                : BuildLoginMergeAccount(clientVersions(), Data::g_szLoginAccount,
-                                                         Data::g_szLoginPassword));
+    prepare(g_loginRequest,
+            Build_NLL_Login_Merge(Config::g_iPlatfromID, version(Config::g_appVersion), version(Config::g_resVersion),
+                                  Data::g_szLoginAccount, Data::g_szLoginPassword, Data::g_szLoginJson));
     unit->SetNetCallbackFunc(&handleLoginNetworkCallback);
     unit->SetNetCallbackErrorFunc(&handleLoginNetworkErrorCallback);
     unit->Start();
@@ -139,8 +127,12 @@ void connectGameServer(int index) {
     } else {
         unit->InitializeIpAdderss(server.szIp, server.szIp2, server.wPort, 1);
     }
+    const SNetVersion app = version(Config::g_appVersion), res = version(Config::g_resVersion);
     prepare(g_gameRequest,
-            BuildGameLogin(clientVersions(), Data::g_szLoginAccount, Data::g_qwRandKey, Data::g_SelectedServerId));
+            Build_NGL_GameLogin(Data::g_szLoginAccount, Data::g_qwRandKey, Config::g_iPlatfromID,
+                                Data::g_SelectedServerId, app, res),
+            Build_NGL_Login_ReConnect(Data::g_szLoginAccount, Data::g_qwRandKey, Config::g_iPlatfromID,
+                                      Data::g_SelectedServerId, app, res));
     unit->SetNetCallbackFunc(&handleGameNetworkCallback);
     unit->SetNetCallbackErrorFunc(&handleGameNetworkErrorCallback);
     unit->Start();
@@ -157,17 +149,17 @@ void resetGameNet() {
 
 void handleLoginNetworkCallback(int kind, int code, const char*) {
     if (kind != 1 || code != 1) LogAssert("kind == 1 && code == 1", __FUNCTION__, __LINE__);
-    const std::shared_ptr<const SPreparedRequest> request = prepared(g_loginRequest);
-    if (!request || !queueFromNetworkThread(NMT_LS_Login, kLoginMergeId, request->bytes)) return;
+    const std::shared_ptr<const SPreparedRequests> requests = prepared(g_loginRequest);
+    if (!requests || !queueFromNetworkThread(requests->first)) return;
     g_iGameNetStatus.store(1);
 }
 
 void handleGameNetworkCallback(int kind, int code, const char*) {
     if (kind != 1 || code != 1) LogAssert("kind == 1 && code == 1", __FUNCTION__, __LINE__);
-    const std::shared_ptr<const SPreparedRequest> request = prepared(g_gameRequest);
-    if (!request) return;
+    const std::shared_ptr<const SPreparedRequests> requests = prepared(g_gameRequest);
+    if (!requests) return;
     const bool reconnect = g_iConnectType.load() != 0;
-    if (!queueFromNetworkThread(NMT_GS_Login, reconnect ? kLoginReConnectId : kGameLoginId, request->bytes)) return;
+    if (!queueFromNetworkThread(reconnect ? requests->second : requests->first)) return;
     g_iGameNetStatus.store(2);
     int expected = 1;
     if (g_iConnectType.compare_exchange_strong(expected, 0)) g_iReconnectSuccessTips.store(1);
@@ -184,17 +176,17 @@ void handleErrorCallback(int, int code, const char*) {
 }
 
 void createRole() {
-    SendRequest(NMT_GS_Login, kCreateRoleId, BuildCreateRole(Data::g_szCreateName, g_PlayerGender), false);
+    SendNetRequest(Build_NGL_CreatRole(Data::g_szCreateName, g_PlayerGender));
 }
 
-void sendPhoneInfo(const char* text) { SendRequest(NMT_GS_PHONE, kPhoneInfoId, BuildPhoneInfo(text), false); }
+void sendPhoneInfo(const char* text) { SendNetRequest(Build_NET_GS_PHONE_INFO(text)); }
 
 void updateHeartBeatCheck(float dt) {
     if (Data::g_iPlayerAction != 2 || g_iGameNetStatus.load() != 2) return;
     g_fHeartbeatTick += dt;
     if (g_fHeartbeatTick <= kHeartbeatSeconds) return;
     g_fHeartbeatTick = 0.0f;
-    SendRequest(NMT_GS_Login, kTimeLapseId, {}, false);
+    SendNetRequest(Build_NGL_TimeLapse());
 }
 
 }  // namespace GameNet
