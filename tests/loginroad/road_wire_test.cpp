@@ -210,10 +210,11 @@ TEST_F(RoadOnTheWire, AChannelLoginSendsItsTextAndLogsNoneOfIt) {
 
 TEST_F(RoadOnTheWire, NoSecretReachesTheConsoleOrTheLog) {
     playReturningRoad();
+    ASSERT_EQ(javaside::JavaSide::instance().callsTo("doSetSdkKey").size(), 1u) << "the payment keys arrived";
     Logger::uninitializeLogger();
     const std::string log = readFile(dir_.file("gamelog.txt"));
     ASSERT_FALSE(log.empty());
-    const std::string secrets[] = {kPassword, "1122334455667788", std::to_string(kLoginKey)};
+    const std::string secrets[] = {kPassword, "1122334455667788", std::to_string(kLoginKey), "PayKey-"};
     for (const std::string& secret : secrets) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
         for (const std::string& line : console_) EXPECT_EQ(line.find(secret), std::string::npos) << line;
