@@ -12,7 +12,8 @@
 #include "Data/role/Hero.h"
 #include "NetWork/NetKeySetting.h"
 #include "NetWork/Network.h"
-#include "Platform/LoginHandOver.h"
+#include "Platform/ChannelNotifiers.h"
+#include "channel/scripted_backend.h"
 #include "java/java_side.h"
 #include "road_fixture.h"
 #include "test_server.h"
@@ -101,6 +102,7 @@ protected:
         Data::initializeLoginInfo(account, kPassword);
         GameNet::connectLoginServer();
         ASSERT_TRUE(framesUntil("Interface{7}"));
+        EXPECT_STREQ(Data::g_szLoginPassword, kPassword) << "held until the role record's save";
     }
     std::vector<testserver::ReceivedFrame> frames(const char* name, size_t connection) {
         const auto records = server(name).connections();
@@ -147,6 +149,7 @@ TEST_F(RoadOnTheWire, AReturningPlayerReachesTheHomeScreen) {
     EXPECT_EQ(Data::g_player.GetEquip(7001)->GetOwner(), Data::g_player.GetHero(5001));
     EXPECT_EQ(g_bEnterGameFlag, 1);
     EXPECT_TRUE(std::filesystem::exists(dir_.file("LoginInfo.bin")));
+    EXPECT_STREQ(Data::g_szLoginPassword, "") << "the sealing save wiped the password";
 }
 
 TEST_F(RoadOnTheWire, AQuietGameServerGetsTheEmptyHeartbeat) {
@@ -195,17 +198,26 @@ TEST_F(RoadOnTheWire, ANewPlayerCreatesARoleAndReachesTheFirstStart) {
 TEST_F(RoadOnTheWire, AChannelLoginSendsItsTextAndLogsNoneOfIt) {
     startScenario("login-error");
     Config::g_iPlatfromID = 13;
-    const std::string text = R"({"uid":"chan-7788","token":"T0KEN-of-the-channel"})";
-    Platform::loginWithChannelText(text);
-    ASSERT_TRUE(server("login").waitForFrames(0, 1, 5000));
+    // The aggregator answers its login with a user id; the game's login text is "<id>_<type>".
+    auto backend = std::make_shared<channel::ScriptedBackend>();
+    backend->setChannelType(7);
+    backend->setLoginOutcome(channel::ScriptedBackend::Outcome::Success, "chan-U5er-7788", "name", "T0KEN-x");
+    channel::QuickSDK::setBackend(backend);
+    Game::registerChannelNotifiers();
+    channel::QuickSDK::login();
+    backend->waitIdle();
+    ASSERT_TRUE(framesUntil("system tip{文本267}")) << "error 3 shows string 267";
+    const std::string text = "chan-U5er-7788_7";
     const auto f = frames("login", 0);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].payload, Bytes().u16(13).u16(2).u16(1).u16(2).u16(3).u16(4).u16(5).u16(6).text(text, 1024).out);
     EXPECT_EQ(f[0].payload[1039], 0);
-    ASSERT_TRUE(framesUntil("system tip{文本267}")) << "error 3 shows string 267";
     Logger::uninitializeLogger();
-    EXPECT_EQ(readFile(dir_.file("gamelog.txt")).find("T0KEN"), std::string::npos);
-    for (const std::string& line : console_) EXPECT_EQ(line.find("T0KEN"), std::string::npos) << line;
+    for (const char* secret : {"chan-U5er", "T0KEN"}) {
+        EXPECT_EQ(readFile(dir_.file("gamelog.txt")).find(secret), std::string::npos) << secret;
+        for (const std::string& line : console_) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    channel::QuickSDK::reset();
 }
 
 TEST_F(RoadOnTheWire, NoSecretReachesTheConsoleOrTheLog) {
@@ -259,6 +271,28 @@ TEST_F(RoadOnTheWire, AFailedReconnectLeavesTheNextLoginFresh) {
     GameNet::connectGameServer(0);
     ASSERT_TRUE(server("game").waitForFrames(connections, 1, 5000));
     EXPECT_EQ(frames("game", connections)[0].id, GameNet::NGL_GameLogin) << "(2,29), not (2,31)";
+}
+
+TEST_F(RoadOnTheWire, DifferingTextsConnectByTheAddressEqualTextsByHostName) {
+    testserver::TestServer v6(kKey, testserver::Scenario()), v4(kKey, testserver::Scenario());
+    if (!v6.start(0, "::1")) GTEST_SKIP() << "no IPv6 loopback here";
+    if (!v4.start(v6.port(), "127.0.0.1")) GTEST_SKIP() << "the port is taken on IPv4";
+    auto server = [](const char* ip, const char* ip2, uint16_t port) {
+        GameNet::_SGameServerInfo s;
+        std::snprintf(s.szIp, sizeof s.szIp, "%s", ip);
+        std::snprintf(s.szIp2, sizeof s.szIp2, "%s", ip2);
+        s.wId = 5;
+        s.wPort = port;
+        return s;
+    };
+    Data::g_gsServerList = {server("::1", "127.0.0.1", v6.port()), server("127.0.0.1", "127.0.0.1", v6.port())};
+    GameNet::connectGameServer(0);
+    ASSERT_TRUE(v6.waitForFrames(0, 1, 5000)) << "the first text, not the second";
+    EXPECT_TRUE(v4.connections().empty());
+    GameNet::connectGameServer(1);
+    ASSERT_TRUE(v4.waitForFrames(0, 1, 5000)) << "equal texts: the host name";
+    v6.stop();
+    v4.stop();
 }
 
 TEST_F(RoadOnTheWire, FailedLoginConnectsTakeTheTwoEntriesInTurn) {
