@@ -159,10 +159,11 @@ TEST_F(RoadOnTheWire, AQuietGameServerGetsTheEmptyHeartbeat) {
         for (const auto& f : frames("game", 0)) n += f.type == 2 && f.id == GameNet::NGL_TimeLapse;
         return n;
     };
-    const size_t before = frames("game", 0).size();
     // 16 s of game time without a message (frames of the frame loop's 0.25 s cap).
     for (int i = 0; i < 64; ++i) frame(0.25f);
-    ASSERT_TRUE(server("game").waitForFrames(0, before + 1, 5000));
+    const auto end = std::chrono::steady_clock::now() + kWait;
+    while (heartbeats() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(heartbeats(), 1);
     for (const auto& f : frames("game", 0))
         if (f.id == GameNet::NGL_TimeLapse) {
