@@ -35,7 +35,8 @@ std::vector<uint8_t> AwardList(const std::vector<SSAwardItem>& awards, int claim
 uint32_t RoleWordAt(size_t offset) {
     uint8_t bytes[_SSCPlayerData::kSize] = {};
     EXPECT_TRUE(Data::WriteRecord(Data::g_player.GetPlayerData(), bytes, sizeof bytes));
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<uint32_t>(bytes[offset + 3]) << 24;
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           static_cast<uint32_t>(bytes[offset + 3]) << 24;
 }
 
 class AwardTest : public PlayerDataTest {
@@ -160,7 +161,7 @@ TEST_F(AwardTest, WithNoAnimationRegisteredTheAwardsStillApply) {
     EXPECT_TRUE(ConsoleHas("Popup{CRewardAnimationLayer} is not available"));
 }
 
-TEST_F(AwardTest, FlyInEntriesCoverEveryAward) {
+TEST_F(AwardTest, FlyInEntriesCoverEveryAwardAndReachTheFlyIn) {
     Packet packet(11, 10, AwardList({Award(2, 60001, 2, 9002), Award(1, 30101, 1, 9001), Award(9, 0, 5)}));
     std::vector<SShowRaiseHero> entries;
     ConstructAwardAndGetRiseShowHero(packet.get(), entries);
@@ -171,6 +172,12 @@ TEST_F(AwardTest, FlyInEntriesCoverEveryAward) {
     EXPECT_EQ(entries[1].byAlreadyOwned, 0);
     EXPECT_EQ(entries[2].byKind, 9);
     EXPECT_EQ(role().dwShopCurrency, 5u);
+
+    RecordPopups();
+    OpenDropItemFlyLayer(entries);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, kDropItemFlyPopup);
+    EXPECT_EQ(opened[0].entries.size(), 3u);
 }
 
 TEST_F(AwardTest, ListsTakeOnlyTheWholeRecordsPresent) {
