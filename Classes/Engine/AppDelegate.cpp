@@ -1,6 +1,7 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
+#include "UI/Battle/BattleLayer.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -20,6 +21,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    Dunmarrow::Battle::RegisterBattleScreen();
     Dunmarrow::Engine::initializeRoutine();
     return true;
 }
