@@ -61,7 +61,8 @@ TEST(CatalogueBytes, EveryRequestWritesItsFieldsInWireOrder) {
         {Build_NGH_GS_HERO_MAKE(0x0BB9), 4, 8, u16(0x0BB9)},
         {Build_NGH_GS_HERO_ShengGe(kHero, true), 4, 9, u64(kHero) + u8(1)},
         {Build_NGH_GS_Equip_AllEhance(kHero), 4, 10, u64(kHero)},
-        {Build_NGH_GS_HERO_YF(1, 0x0304, {kHero, kEquip}), 4, 11, u8(2) + u8(1) + u16(0x0304) + u64(kHero) + u64(kEquip)},
+        {Build_NGH_GS_HERO_YF(1, 0x0304, {kHero, kEquip}), 4, 11,
+         u8(2) + u8(1) + u16(0x0304) + u64(kHero) + u64(kEquip)},
         // type 6
         {Build_NET_GS_BATTLE_ENTER(kMission), 6, 1, u32(kMission)},
         {Build_NET_GS_BATTLE_RESULT(kMission, true, 3), 6, 2, u32(kMission) + u8(1) + u8(3)},

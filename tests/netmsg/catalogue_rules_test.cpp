@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
@@ -20,6 +21,24 @@ using namespace Dunmarrow::GameNet;
 using namespace netmsgtest;
 
 namespace {
+
+// A handler can be registered for every named id: the dispatch tables reach the last id of
+// each type.
+TEST(CatalogueIds, EveryTypesLastIdFitsItsDispatchTable) {
+    const struct {
+        uint8_t type, lastId;
+    } cases[] = {
+        {NMT_LS_Login, NLL_Login_Merge},         {NMT_GS_Login, NGL_UnreadGuildChat},
+        {NMT_GS_GM, NET_GS_GM_ITEM},             {NMT_GS_HERO, NGH_GS_HERO_YF},
+        {NMT_GS_BATTLE, NET_GS_BATTLE_FestivalLimt_RESULT}, {NMT_GS_SHOP, NET_GS_SHOP_VIPLEVEL_PRESENT},
+        {NMT_GS_PRESENT, NET_GS_MAIL_RECEIVE},   {NMT_GS_FRIEND, NET_GS_FRIEND_RECIVEPHYSICAL},
+        {NMT_GS_CHAT, NET_GS_CHAT_FORBID},       {NMT_GS_AWARD, NET_GS_AWARD_CHARGETOTALEXTRA},
+        {NMT_GS_ITEM, NET_GS_ITEM_USE},          {NMT_GS_RANK, NET_GS_RANK_BATTLEVALUE},
+        {NMT_GS_ACTIVITY, NET_GS_ACTIVITY_EXTRA_CHARGE}, {NMT_GS_EQUIP, NGE_GS_EQUIP_MOVE_ALL},
+        {NMT_GS_ALLIANCE, NET_GS_GUILD_NameSearch},
+    };
+    for (const auto& c : cases) EXPECT_LT(c.lastId, netIdTableSize(c.type)) << int(c.type);
+}
 
 TEST(FriendSearchChoice, GmCommandOnlyWithTheFlagAndThePrefix) {
     const struct {

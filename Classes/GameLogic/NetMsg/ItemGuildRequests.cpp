@@ -52,7 +52,9 @@ SNetRequest Build_NET_GS_RANK_BATTLEVALUE() { return MakeNetRequest(NMT_GS_RANK,
 SNetRequest Build_NET_GS_ACTIVITY_WORLDBOSS_ENTER() {
     return MakeNetRequest(NMT_GS_ACTIVITY, NET_GS_ACTIVITY_WORLDBOSS_ENTER);
 }
-SNetRequest Build_NET_GS_ACTIVITY_TREASURY_INFO() { return MakeNetRequest(NMT_GS_ACTIVITY, NET_GS_ACTIVITY_TREASURY_INFO); }
+SNetRequest Build_NET_GS_ACTIVITY_TREASURY_INFO() {
+    return MakeNetRequest(NMT_GS_ACTIVITY, NET_GS_ACTIVITY_TREASURY_INFO);
+}
 SNetRequest Build_NET_GS_ACTIVITY_TREASURY_EXPLORE(uint8_t treasureBoxId, uint8_t durationIndex,
                                                    const std::array<uint64_t, 4>& heroIds) {
     return BuildNetRequest(NMT_GS_ACTIVITY, NET_GS_ACTIVITY_TREASURY_EXPLORE, [&](CPayloadWriter& w) {
@@ -113,7 +115,9 @@ SNetRequest Build_NET_GS_GUILD_VICELEADER_HANDLE(uint64_t memberId) {
 }
 SNetRequest Build_NET_GS_GUILD_KICKMEMBER(uint64_t memberId) { return guildU64(NET_GS_GUILD_KICKMEMBER, memberId); }
 SNetRequest Build_NET_GS_GUILD_TRANSFER(uint64_t memberId) { return guildU64(NET_GS_GUILD_TRANSFER, memberId); }
-SNetRequest Build_NET_GS_GUILD_STATE_CHANGE(uint8_t joinState) { return guildByte(NET_GS_GUILD_STATE_CHANGE, joinState); }
+SNetRequest Build_NET_GS_GUILD_STATE_CHANGE(uint8_t joinState) {
+    return guildByte(NET_GS_GUILD_STATE_CHANGE, joinState);
+}
 SNetRequest Build_NET_GS_GUILD_ICON(uint8_t emblem) { return guildByte(NET_GS_GUILD_ICON, emblem); }
 SNetRequest Build_NET_GS_GUILD_CONTRIBUTE(uint8_t donationKind) {
     return guildByte(NET_GS_GUILD_CONTRIBUTE, donationKind);

@@ -108,18 +108,25 @@ SNetRequest Build_NET_GS_AWARD_SIGN(uint8_t dayIndex) { return bytesOf(NMT_GS_AW
 SNetRequest Build_NET_GS_AWARD_ACHIEVEMENT(int32_t achievementId) {
     return BuildNetRequest(NMT_GS_AWARD, NET_GS_AWARD_ACHIEVEMENT, [&](CPayloadWriter& w) { w.i32(achievementId); });
 }
-SNetRequest Build_NET_GS_AWARD_GROWTHPLAN(uint16_t level) { return u16Of(NMT_GS_AWARD, NET_GS_AWARD_GROWTHPLAN, level); }
+SNetRequest Build_NET_GS_AWARD_GROWTHPLAN(uint16_t level) {
+    return u16Of(NMT_GS_AWARD, NET_GS_AWARD_GROWTHPLAN, level);
+}
 SNetRequest Build_NET_GS_AWARD_TILI() { return bytesOf(NMT_GS_AWARD, NET_GS_AWARD_TILI, 1); }
 SNetRequest Build_NET_GS_AWARD_MONTHCARD() {
     return BuildNetRequest(NMT_GS_AWARD, NET_GS_AWARD_MONTHCARD, [](CPayloadWriter& w) { w.i32(1); });
 }
-SNetRequest Build_NET_GS_AWARD_MISSION(uint16_t rewardId) { return u16Of(NMT_GS_AWARD, NET_GS_AWARD_MISSION, rewardId); }
-SNetRequest Build_NET_GS_AWARD_DAILYTASK(uint16_t taskId) { return u16Of(NMT_GS_AWARD, NET_GS_AWARD_DAILYTASK, taskId); }
+SNetRequest Build_NET_GS_AWARD_MISSION(uint16_t rewardId) {
+    return u16Of(NMT_GS_AWARD, NET_GS_AWARD_MISSION, rewardId);
+}
+SNetRequest Build_NET_GS_AWARD_DAILYTASK(uint16_t taskId) {
+    return u16Of(NMT_GS_AWARD, NET_GS_AWARD_DAILYTASK, taskId);
+}
 SNetRequest Build_NET_GS_AWARD_DAILYBOX(uint8_t boxIndex) {
     return bytesOf(NMT_GS_AWARD, NET_GS_AWARD_DAILYBOX, boxIndex);
 }
 SNetRequest Build_NET_GS_AWARD_CDKEY(const char* giftCode) {
-    return BuildNetRequest(NMT_GS_AWARD, NET_GS_AWARD_CDKEY, [&](CPayloadWriter& w) { w.text(giftCode, kGiftCodeField); });
+    return BuildNetRequest(NMT_GS_AWARD, NET_GS_AWARD_CDKEY,
+                           [&](CPayloadWriter& w) { w.text(giftCode, kGiftCodeField); });
 }
 SNetRequest Build_NET_GS_AWARD_CHARGESUCCESSION(uint8_t stepIndex) {
     return bytesOf(NMT_GS_AWARD, NET_GS_AWARD_CHARGESUCCESSION, stepIndex);
