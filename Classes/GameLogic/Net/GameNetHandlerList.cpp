@@ -9,26 +9,26 @@ namespace {
 
 const std::vector<SNetHandlerEntry> kNone = {};
 const std::vector<SNetHandlerEntry> kLS_Login = {
-    {0, &Recv_NLL_Nothing},
-    {2, &Recv_NLL_Nothing},
-    {3, &Recv_NLL_Nothing},
-    {4, &Recv_NLL_Nothing},
-    {5, &Recv_NLL_Nothing},
-    {6, &Recv_NLL_Login_Merge},
+    {NLL_NONE, &Recv_NLL_Nothing},
+    {NLL_Logout, &Recv_NLL_Nothing},
+    {NLL_Version, &Recv_NLL_Nothing},
+    {NLL_Sort, &Recv_NLL_Nothing},
+    {NLL_Timeout, &Recv_NLL_Nothing},
+    {NLL_Login_Merge, &Recv_NLL_Login_Merge},
 };
 const std::vector<SNetHandlerEntry> kGS_Login = {
-    {0, &Recv_NGL_Nothing},
-    {1, &Recv_NGL_ERROR},
-    {2, &Recv_NGL_Nothing},
-    {3, &Recv_NGL_Nothing},
-    {4, &Recv_NGL_Nothing},
-    {5, &Recv_NGL_Nothing},
-    {6, &Recv_NGL_Register},
-    {7, &Recv_NGL_Nothing},
-    {8, &Recv_NGL_RoleInfo},
-    {9, &Recv_NGL_ItemInfo},
-    {11, &Recv_NGL_TaskInfo},
-    {31, &Recv_NGL_Login_ReConnect},
+    {NGL_NONE, &Recv_NGL_Nothing},
+    {NGL_ERROR, &Recv_NGL_ERROR},
+    {NGL_Login, &Recv_NGL_Nothing},
+    {NGL_Logout, &Recv_NGL_Nothing},
+    {NGL_CreatRole, &Recv_NGL_Nothing},
+    {NGL_DeleteRole, &Recv_NGL_Nothing},
+    {NGL_Register, &Recv_NGL_Register},
+    {NGL_TimeLapse, &Recv_NGL_Nothing},
+    {NGL_RoleInfo, &Recv_NGL_RoleInfo},
+    {NGL_ItemInfo, &Recv_NGL_ItemInfo},
+    {NGL_TaskInfo, &Recv_NGL_TaskInfo},
+    {NGL_Login_ReConnect, &Recv_NGL_Login_ReConnect},
 };
 const std::vector<SNetHandlerEntry> kGS_GM = {};
 const std::vector<SNetHandlerEntry> kGS_Hero = {};
