@@ -32,6 +32,7 @@
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/LoginRoad.h"
+#include "GameLogic/Net/PlayerDataHandlers.h"
 #include "NetWork/Network.h"
 #include "Platform/PlatformBridge.h"
 #include "Paths/PlatformPaths.h"
@@ -126,6 +127,7 @@ void initializeRoutine() {
     GameNet::initializeGameMsgTypeHandle();
     // After the transport unit exists: the road installs its callbacks in it.
     GameNet::installLoginRoad();
+    GameNet::registerPlayerDataLoginResets();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();

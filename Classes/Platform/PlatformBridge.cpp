@@ -150,6 +150,8 @@ void doSetSdkKey(const char* key1, const char* key2, const char* key3) {
                                      Value::string(key3 ? key3 : "")});
 }
 
+void UpdateVersionFromAppStore(int, const char*, const char*) {}
+
 void collectRoleLoginInfo(int kind) {
     if (Config::g_iPlatfromID == kIReaderPlatform) return;
     const Data::ServerInfoBytes& first = Data::g_LastLoginInfo[0];

@@ -26,6 +26,8 @@ void getPhoneInfo(std::string& out);
 // SDK layer.
 void doSdkLogin();
 void doSetSdkKey(const char* key1, const char* key2, const char* key3);
+// The server's version notice: only the store build of another platform acts on it.
+void UpdateVersionFromAppStore(int number, const char* first, const char* second);
 // kind 2: the role starts with the first-start animation, 1 otherwise.
 void collectRoleLoginInfo(int kind);
 

@@ -16,6 +16,11 @@ public:
     virtual void setTypeStartDay(int progressType, int day) = 0;
     virtual void addSevenDayTypeProgress(int progressType, int amount) = 0;
     virtual void switchSevenDayFinshedByID(int day, int page, int rowNumber) = 0;
+    // From the server's seven-day message (a later UI data implements them; the defaults keep
+    // the table-side implementers as they are). Progress types are 1 to 20: the data refuses
+    // others.
+    virtual void setCDTime(int /*seconds*/) {}
+    virtual void setSevenDayTypeProgressFromSever(int /*progressType*/, int /*value*/) {}
 };
 extern ISevenDayUIData* g_pSevenDayUIData;
 
@@ -25,6 +30,15 @@ public:
     virtual ~ILimitUiData() = default;
     virtual void setBaseInfo(int kind, int taskId, int flag) = 0;
     virtual void addLimitProgress(int kind, int amount) = 0;
+    // From the server's limited-activity message, in this order: the open list emptied, the
+    // open flag, then per open activity its type, progress and countdown, then the rewards
+    // already taken. Types are 0 to 20 and at most five are open: the data refuses others.
+    virtual void cleanDataByRecvDataBefore() {}
+    virtual void setLimitOpenFlag(bool /*open*/) {}
+    virtual void setOpenTypeSequence(int /*kind*/) {}
+    virtual void setLimitProgress(int /*kind*/, int /*value*/) {}
+    virtual void setLimitCDTime(int /*kind*/, int /*seconds*/) {}
+    virtual void recvLimitItemAlreadyReward(int /*kind*/, int /*itemId*/) {}
 };
 extern ILimitUiData* g_pLimitUiData;
 

@@ -98,6 +98,12 @@ int CCrazyAdventureData::getTaskBestStar(int floor, int task) const {
     return index < 0 ? 0 : m_vBestStars[static_cast<size_t>(index)];
 }
 
+bool CCrazyAdventureData::setTaskBestStarByIndex(int entry, int stars) {
+    if (entry < 0 || entry >= static_cast<int>(m_vBestStars.size())) return false;
+    m_vBestStars[static_cast<size_t>(entry)] = stars;
+    return true;
+}
+
 int CCrazyAdventureData::floorStars(int floor) const {
     int sum = 0;
     for (int task = 1; task <= kTasksPerFloor; ++task) sum += getTaskBestStar(floor, task);

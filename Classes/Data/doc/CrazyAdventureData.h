@@ -81,6 +81,9 @@ public:
     int getTaskNum() const { return m_iTaskNum; }
     // Best stars of (floor, task), 0 for a place outside the table.
     int getTaskBestStar(int floor, int task) const;
+    // Best stars by list entry (three entries per floor, from entry 0), as the server's adventure
+    // data lists them; false, nothing changed, for an entry outside the list.
+    bool setTaskBestStarByIndex(int entry, int stars);
     // Clears the run state of a role (per-login release); the table rows stay.
     void ReleaseLoginData();
 

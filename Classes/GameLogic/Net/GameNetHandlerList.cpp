@@ -2,6 +2,8 @@
 // A type's registration function stores its list in the type's id table at start-up.
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/LoginRoad.h"
+#include "GameLogic/Net/PlayerDataHandlers.h"
+#include "GameLogic/NetMsg/NetMsgId.h"
 
 namespace Dunmarrow {
 namespace GameNet {
@@ -29,6 +31,30 @@ const std::vector<SNetHandlerEntry> kGS_Login = {
     {NGL_ItemInfo, &Recv_NGL_ItemInfo},
     {NGL_TaskInfo, &Recv_NGL_TaskInfo},
     {NGL_Login_ReConnect, &Recv_NGL_Login_ReConnect},
+    {NGL_SaveBattleVal, &Recv_NGL_Ignored},
+    {NGL_Present, &Recv_NGL_Present},
+    {NGL_ACTIVITY, &Recv_NGL_ACTIVITY},
+    {NGL_SetItem, &Recv_NGL_Ignored},
+    {NGL_EVFRESH, &Recv_NGL_EVFRESH},
+    {NGL_SkillPointRecover, &Recv_NGL_SkillPointRecover},
+    {NGL_Recover, &Recv_NGL_Recover},
+    {NGL_Achievement, &Recv_NGL_Achievement},
+    {NGL_PlotDialogue, &Recv_NGL_Ignored},
+    {NGL_ScoreShopItem, &Recv_NGL_ScoreShopItem},
+    {NGL_Announce, &Recv_NGL_Ignored},
+    {NGL_Charge_Link, &Recv_NGL_Ignored},
+    {NGL_Version, &Recv_NGL_Version},
+    {NGL_AdventureData, &Recv_NGL_AdventureData},
+    {NGL_MissionReward, &Recv_NGL_MissionReward},
+    {NGL_Augury_RecoverTime, &Recv_NGL_Augury_RecoverTime},
+    {NGL_EliterNovice, &Recv_NGL_EliterNovice},
+    {NGL_UnreadWorldChat, &Recv_NGL_UnreadWorldChat},
+    {NGL_PlotCompetition, &Recv_NGL_PlotCompetition},
+    {NGL_PaymentKey, &Recv_NGL_PaymentKey},
+    {NGL_SevenDayTask, &Recv_NGL_SevenDayTask},
+    {NGL_BasicActivity, &Recv_NGL_BasicActivity},
+    {NGL_LimitActivity, &Recv_NGL_LimitActivity},
+    {NGL_UnreadGuildChat, &Recv_NGL_UnreadGuildChat},
 };
 const std::vector<SNetHandlerEntry> kGS_GM = {};
 const std::vector<SNetHandlerEntry> kGS_Hero = {};

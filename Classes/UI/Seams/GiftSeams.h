@@ -1,0 +1,27 @@
+#pragma once
+// The gift (present and mail) data singleton and the gift box pop-up, as the present handler
+// calls them. Both null until the gift screens exist; the data's owner sets its pointer for the
+// whole run, the box sets its own while it exists.
+namespace Dunmarrow {
+namespace GameNet {
+struct _SSCPresent_Login;
+}
+
+class IGiftData {
+public:
+    virtual ~IGiftData() = default;
+    virtual void initializeData() = 0;
+    // Appends a copy; sorts when sort is 1.
+    virtual void addGiftData(const GameNet::_SSCPresent_Login& record, int sort) = 0;
+    virtual void SortMailGift() = 0;
+};
+extern IGiftData* g_pGiftData;
+
+class IGiftLayer {
+public:
+    virtual ~IGiftLayer() = default;
+    virtual void RecvGiftBagMsgFromServer() = 0;
+};
+extern IGiftLayer* g_pGiftLayer;
+
+}  // namespace Dunmarrow

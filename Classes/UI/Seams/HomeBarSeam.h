@@ -1,0 +1,23 @@
+#pragma once
+// The home side bar (`CMainBottomLayer2`, retained while a login lasts): what the receive
+// handlers call on it. Null until the home screens exist, then set while the bar exists.
+namespace Dunmarrow {
+namespace GameNet {
+struct SChatWorld;
+}
+
+class IMainBottomLayer2 {
+public:
+    virtual ~IMainBottomLayer2() = default;
+    // Mail mark, from whether a gift can be read.
+    virtual void updateSetRedLabel() = 0;
+    // Daily-gift mark.
+    virtual void RefreshActivityFlag() = 0;
+    virtual void RefreshBattleValueActivity() = 0;
+    virtual void RefreshLimitActivity() = 0;
+    // Adds a copy of the line to the bar's ticker.
+    virtual void PushOneChatMsg(const GameNet::SChatWorld& line) = 0;
+};
+extern IMainBottomLayer2* g_pMainBottomLayer2;
+
+}  // namespace Dunmarrow
