@@ -1,6 +1,7 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
+#include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -20,6 +21,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    // Before the first frame handles ShowLogo, which opens the logo screen.
+    Dunmarrow::RegisterLoginScreens();
     Dunmarrow::Engine::initializeRoutine();
     return true;
 }

@@ -1,5 +1,5 @@
 // The real host binary on the build's sample assets, in real time for a few seconds: the
-// start-up states 1 to 4 pass and the login screen reports that it is not there yet.
+// start-up states 1 to 4 pass, the logo screen opens and starts them, the login screen opens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,9 +33,9 @@ TEST(HostRun, RealTimeRunReachesTheLoginStateWithTheSampleAssets) {
     ASSERT_EQ(status, 0) << console;
 
     size_t from = 0;
-    for (const char* line : {"[QUILLON]:swith to the statup status[1]", "Interface{24} CLogoLayer is not available",
+    for (const char* line : {"[QUILLON]:swith to the statup status[1]", "open the interface[24] CLogoLayer",
                              "[QUILLON]:swith to the statup status[2]", "[QUILLON]:swith to the statup status[3]",
-                             "[QUILLON]:swith to the statup status[4]", "Interface{1} CLoginLayer is not available"}) {
+                             "[QUILLON]:swith to the statup status[4]", "open the interface[1] CLoginLayer"}) {
         const size_t at = console.find(line, from);
         ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << console;
         from = at;
