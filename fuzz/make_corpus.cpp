@@ -268,6 +268,53 @@ void samples(const fs::path& root) {
         copyFile("layout", name, a / "json" / (std::string(name) + ".json"));
 }
 
+// Received messages for the handlers target: { type | id | 16-bit length | payload } each.
+void handlers() {
+    Bytes run;
+    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) {
+        run.push_back(type);
+        run.push_back(id);
+        run.push_back(static_cast<uint8_t>(payload.size()));
+        run.push_back(static_cast<uint8_t>(payload.size() >> 8));
+        run.insert(run.end(), payload.begin(), payload.end());
+    };
+    Bytes present{1, 1, 0};
+    present.resize(3 + 257, 0);
+    present[3] = 9;                          // present id
+    std::memcpy(&present[3 + 32], "Hi", 2);  // title
+    Bytes chat{1};
+    chat.resize(1 + 163, 0);
+    std::memcpy(&chat[1 + 8], "Ana", 3);
+    std::memcpy(&chat[1 + 43], "hello", 5);
+    Bytes adventure(41, 0);
+    adventure[0] = 1;
+    adventure[1] = 1;
+    adventure.insert(adventure.end(), {3, 3, 2, 1});
+    message(2, 12, present);
+    message(2, 13, Bytes{1, 7, 0, 1, 0});
+    message(2, 15, Bytes{0, 0x10, 0x27, 0, 0});
+    message(2, 17, Bytes{5, 0, 0, 0});
+    message(2, 18, Bytes{50, 0, 0, 0});
+    message(2, 19, Bytes{1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    message(2, 22, Bytes{1, 0, 2, 0, 3});
+    message(2, 26, Bytes(44, 0x31));
+    message(2, 27, adventure);
+    message(2, 28, Bytes{1, 1, 0, 1, 30});
+    message(2, 32, Bytes{0x58, 2, 0, 0});
+    message(2, 33, Bytes{0x40, 6});
+    message(2, 34, chat);
+    message(2, 35, Bytes(14, 1));
+    message(2, 36, Bytes(832, 0x6B));
+    message(2, 37, Bytes{0x10, 0xE, 0, 0, 1, 5, 0, 0, 0, 1, 1});
+    message(2, 38, Bytes{100, 0, 0, 0, 1, 0, 0xF5, 1});
+    message(2, 39, Bytes{1, 3, 4, 0, 0, 0, 0x58, 2, 0, 0, 1, 2, 0});
+    message(2, 40, chat);
+    Bytes award{1, 2};
+    award.insert(award.end(), {0x61, 0xEA, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    message(11, 18, award);
+    put("handlers", "player_data", run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,6 +329,7 @@ int main(int argc, char** argv) {
     frames();
     keyBlock();
     records();
+    handlers();
     settings(scratch);
     tables(argv[2]);
     samples(argv[1]);

@@ -226,13 +226,20 @@ TEST_F(EdgeTest, PaymentKeysGoToTheSdkAndNowhereElse) {
     }
 }
 
-TEST_F(EdgeTest, ThePerLoginResetClearsThePresentFlag) {
+TEST_F(EdgeTest, ThePerLoginResetEmptiesPresentsAndChat) {
+    RecordingSeams seams;
+    seams.Install();
     Game::clearPerLoginResets();
     registerPlayerDataLoginResets();
-    Receive(NGL_Present, Bytes().u8(0).u16(0));
+    Receive(NGL_Present, Bytes().u8(0).u16(1).append(Present(1, "a")));
+    Receive(NGL_UnreadWorldChat, Bytes().u8(1).append(ChatLine(1, "Ana", "hi")));
+    Receive(NGL_UnreadGuildChat, Bytes().u8(1).append(ChatLine(1, "Ana", "hi")));
     ASSERT_EQ(g_bPresentFlag, 1);
     Game::CleanOtherGlobalInfo();
     EXPECT_EQ(g_bPresentFlag, 0);
+    EXPECT_EQ(g_AllChatMsg[CHAT_WORLD].byCount, 0);
+    EXPECT_EQ(g_AllChatMsg[CHAT_GUILD].byCount, 0);
+    EXPECT_TRUE(seams.gifts.empty());
     Game::clearPerLoginResets();
 }
 

@@ -65,10 +65,28 @@ std::shared_ptr<const SPreparedRequests> prepared(const std::shared_ptr<const SP
     return slot;
 }
 
+// The unit the network front lends from (the one unit of the process in the game).
+Net::NetTcpUnit* roadUnit() {
+    if (g_GameNetManager && g_GameNetManager->GetTcpUnit()) return g_GameNetManager->GetTcpUnit();
+    return getTcpUnit();
+}
+
 // Network thread: lends from the unit and queues with its push. False when nothing went.
 bool queueFromNetworkThread(const SNetRequest& request) {
-    Net::NetTcpUnit* unit = getTcpUnit();
+    Net::NetTcpUnit* unit = roadUnit();
     return unit && PushNetRequest(*unit, request);
+}
+
+// The length of the text without a last character that its field cut short (a lead byte
+// whose continuation bytes are missing).
+size_t wholeCharactersLength(const char* text) {
+    const size_t n = std::strlen(text);
+    size_t lead = n;
+    while (lead > 0 && (static_cast<uint8_t>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0) return n;
+    const uint8_t first = static_cast<uint8_t>(text[lead - 1]);
+    const size_t size = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return lead - 1 + size > n ? lead - 1 : n;
 }
 
 SNetVersion version(const Config::SVersion& v) {
@@ -82,7 +100,7 @@ void connectLoginServer() {
     // A login-server connect always starts a new login: a reconnect that failed must not turn
     // the next game login into (2,31), whose reply opens no screen.
     g_iConnectType.store(0);
-    Net::NetTcpUnit* unit = getTcpUnit();
+    Net::NetTcpUnit* unit = roadUnit();
     if (!unit) {
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "no transport unit; the login server is not connected");
         return;
@@ -112,7 +130,7 @@ void connectGameServer(int index) {
                         static_cast<int>(server.wId));
         return;
     }
-    Net::NetTcpUnit* unit = getTcpUnit();
+    Net::NetTcpUnit* unit = roadUnit();
     if (!unit) {
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "no transport unit; the game server is not connected");
         return;
@@ -120,7 +138,8 @@ void connectGameServer(int index) {
     Data::g_ServerIndex = index;
     Data::g_SelectedServerId = server.wId;
     std::memset(Data::g_szSelectedServerName, 0, sizeof Data::g_szSelectedServerName);
-    appStrcpy(Data::g_szSelectedServerName, server.szName, sizeof Data::g_szSelectedServerName);
+    appSafeStrcpy(Data::g_szSelectedServerName, sizeof Data::g_szSelectedServerName, server.szName,
+                  wholeCharactersLength(server.szName));
 
     if (std::strcmp(server.szIp, server.szIp2) != 0) {
         unit->InitializeIpAdderss(server.szIp, server.wPort);
@@ -144,7 +163,7 @@ void reconnectGameServer() {
 }
 
 void resetGameNet() {
-    if (Net::NetTcpUnit* unit = getTcpUnit()) unit->ResetNet();
+    if (Net::NetTcpUnit* unit = roadUnit()) unit->ResetNet();
 }
 
 void handleLoginNetworkCallback(int kind, int code, const char*) {

@@ -23,7 +23,6 @@
 #include "Data/role/Player.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
-#include "GameLogic/Net/EventMainSeam.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/LoginRoad.h"
 #include "NetWork/NetPacket.h"
@@ -31,13 +30,10 @@
 #include "Platform/PlatformBridge.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Tips/NetDelayLayer.h"
+#include "UI/Seams/EventSeams.h"
 #include "UI/Tips/NetDisconnectTipsLayer.h"
 
 namespace Dunmarrow {
-
-namespace Game {
-IEventMainLayer* g_pEventMainLayer = nullptr;
-}
 
 namespace GameNet {
 
@@ -308,7 +304,7 @@ void Recv_NGL_Login_ReConnect(Net::_SNetPacket* packet) {
     _SSCPlayerData record;
     if (!readRoleRecord(packet, record, __FUNCTION__)) return;
     applyRoleRecord(record, false);
-    if (Game::g_pEventMainLayer) Game::g_pEventMainLayer->RefreshEventActivityForReconnect();
+    if (g_pEventMainLayer) g_pEventMainLayer->RefreshEventActivityForReconnect();
 }
 
 void DealwithEquipToOwner() {

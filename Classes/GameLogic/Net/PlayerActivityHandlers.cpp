@@ -179,7 +179,13 @@ void Recv_NGL_UnreadWorldChat(Net::_SNetPacket* packet) { receiveChatBacklog(pac
 void Recv_NGL_UnreadGuildChat(Net::_SNetPacket* packet) { receiveChatBacklog(packet, CHAT_GUILD, __FUNCTION__); }
 
 void registerPlayerDataLoginResets() {
-    Game::registerPerLoginReset([] { g_bPresentFlag = 0; });
+    // A released login takes its presents and its chat with it: the next role starts empty.
+    Game::registerPerLoginReset([] {
+        g_bPresentFlag = 0;
+        g_AllChatMsg[CHAT_WORLD].Clear();
+        g_AllChatMsg[CHAT_GUILD].Clear();
+        if (g_pGiftData) g_pGiftData->initializeData();
+    });
 }
 
 }  // namespace GameNet

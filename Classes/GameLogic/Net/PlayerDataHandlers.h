@@ -41,7 +41,8 @@ void Recv_NGL_BasicActivity(Net::_SNetPacket* packet);
 void Recv_NGL_LimitActivity(Net::_SNetPacket* packet);
 void Recv_NGL_UnreadGuildChat(Net::_SNetPacket* packet);
 
-// Registers the per-login reset of these handlers' state (g_bPresentFlag). Start-up, once.
+// Registers the per-login reset of what these handlers filled: g_bPresentFlag, the two chat
+// histories and the gift data. Start-up, once.
 void registerPlayerDataLoginResets();
 
 }  // namespace GameNet
