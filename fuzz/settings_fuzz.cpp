@@ -8,8 +8,8 @@
 #include "Config/AudioConfig.h"
 #include "Config/LoginInfoFile.h"
 #include "Data/login/LoginValues.h"
-#include "keystore/device_key_store.h"
 #include "fuzz_support.h"
+#include "keystore/device_key_store.h"
 
 using namespace Dunmarrow;
 

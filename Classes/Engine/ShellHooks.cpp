@@ -4,14 +4,17 @@
 #include "Data/login/LoginState.h"
 #include "Data/doc/MissionData.h"
 #include "Data/doc/ResetPurchaseData.h"
+#include "Data/login/LoginValues.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/NetRequestSend.h"
+#include "Platform/ChannelSdk.h"
 #include "Platform/EntryPoints.h"
 #include "Platform/GameHooks.h"
+#include "Platform/PlatformBridge.h"
 #include "UI/Tips/NetDelayLayer.h"
 
 namespace Dunmarrow {
@@ -23,6 +26,12 @@ void CShellPlayerHooks::ChangeSelfTili() { EventSystem::UI::generateChangeSelfTi
 void CShellPlayerHooks::UpdateSelfTiliTime(bool fromServer) { EventSystem::UI::generateUpdateSelfTiliTime(fromServer); }
 void CShellPlayerHooks::UpdateAuguryTime() { EventSystem::UI::generateUpdateAuguryTime(); }
 void CShellPlayerHooks::GerceryShopTime() { EventSystem::UI::generateGerceryShopTime(); }
+
+void CShellPlayerHooks::OnLevelUp(int level) {
+    // Each call checks the platform id itself (analytics above 0, the role report only on 13).
+    Platform::TalkingData::setLevel(level);
+    Platform::submitRoleInfomation(Data::g_bCreateRole != 0);
+}
 
 void installShellHooks() {
     static CShellPlayerHooks playerHooks;

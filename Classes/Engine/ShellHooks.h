@@ -16,6 +16,9 @@ public:
     void UpdateSelfTiliTime(bool fromServer) override;
     void UpdateAuguryTime() override;
     void GerceryShopTime() override;
+    // A rising level goes to analytics and, on the aggregator's platform, to the channel's
+    // role information.
+    void OnLevelUp(int level) override;
 };
 
 }  // namespace Engine

@@ -10,9 +10,9 @@
 #include "Config/LoginInfoFile.h"
 #include "Config/SavedFile.h"
 #include "Data/login/LoginValues.h"
+#include "core/log_capture.h"
 #include "engine/console.h"
 #include "keystore/device_key_store.h"
-#include "core/log_capture.h"
 #include "test_support/temp_dir.h"
 
 namespace {

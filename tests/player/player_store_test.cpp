@@ -1,13 +1,13 @@
 // The player's object store, lineup, debris and lifecycle.
 #include "role_fixture.h"
 
+#include "Data/login/LoginValues.h"
 #include "Data/role/AllianceMember.h"
 #include "Data/role/DebrisItem.h"
-#include "Data/role/EquipPicker.h"
 #include "Data/role/Equip.h"
+#include "Data/role/EquipPicker.h"
 #include "Data/role/Friend.h"
 #include "Data/role/Item.h"
-#include "Data/login/LoginValues.h"
 
 #include <cstring>
 #include <ctime>
@@ -214,7 +214,17 @@ TEST_F(RoleTest, ReloadResetsEverythingAndHandsOutOldSlotsInRemovalOrder) {
         slots.push_back(h->GetBagPos());
     }
 
+    // The login's picks of other screens go with it.
+    g_PlayerGender = 1;
+    g_iSelectFilter = 3;
+    g_iSelectSort = 6;
+    g_PassMissionInfo.dwMissionId = 10105;
+
     g_player.ReloadAllData();
+    EXPECT_EQ(g_PlayerGender, 0);
+    EXPECT_EQ(g_iSelectFilter, 0);
+    EXPECT_EQ(g_iSelectSort, 5);
+    EXPECT_EQ(g_PassMissionInfo.dwMissionId, 0u);
     for (int kind = 0; kind < kObjectKinds; ++kind) EXPECT_EQ(g_player.GetObjectCount(kind), 0u) << kind;
     EXPECT_EQ(g_player.GetDeckHeroSum(), 0);
     EXPECT_FALSE(g_player.IsReady());

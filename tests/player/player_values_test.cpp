@@ -201,6 +201,26 @@ TEST_F(RoleTest, LevelUpCrossesTwoLevelsAndStopsAtTheTableTop) {
     EXPECT_EQ(captain->GetLevel(), 6);
 }
 
+// A level the table does not have (the server raised it, or it is 0) reads the table's first
+// row, as the lookup answers: the bag keeps its capacity and the stamina clock runs.
+TEST_F(RoleTest, ALevelOutsideTheTableReadsTheFirstRow) {
+    const SPlayerBaseData* first = tables->m_PlayerBaseData.GetPlayerBaseByLvl(1);
+    for (uint16_t level : {uint16_t(0), uint16_t(6), uint16_t(40), uint16_t(UINT16_MAX)}) {
+        GameNet::_SSCPlayerData role = Role(level, 10);
+        role.byBagEnlargeNum = 1;
+        g_player.InitializeActorData(role);
+        EXPECT_EQ(g_player.GetPlayerLevelRow(), first) << level;
+        EXPECT_EQ(g_player.GetEquipBagCapacity(), 20 + 5) << level;
+        g_player.SetTiliInitTime(70);
+        g_player.updateTiliTime(1.5f);
+        EXPECT_EQ(g_player.GetTiliCountDownSeconds(), 9) << level << ": stamina 10 is below the first row's 100";
+    }
+    // A rise to a level above the table takes the first row too.
+    g_player.InitializeActorData(Role(5, 10));
+    g_player.SetLevel(9);
+    EXPECT_EQ(g_player.GetPlayerLevelRow(), first);
+}
+
 TEST_F(RoleTest, OnlyARisingLevelRefreshesTheDailyTasks) {
     struct RedLabel : IDailyTaskRedLabel {
         int calls = 0;

@@ -99,6 +99,7 @@ class RecordingHooks : public IPlayerHooks {
 public:
     bool IsInGameWorld() const override { return inGame; }
     int PlayStartAnimationState() const override { return animationState; }
+    int CurrentPrayWindow() const override { return prayWindow; }
     void RefreshTopBar() override { ++topBar; }
     void ChangeSelfTili() override { ++tiliValue; }
     void UpdateSelfTiliTime(bool) override { ++tiliTime; }
@@ -110,6 +111,7 @@ public:
 
     bool inGame = true;
     int animationState = 2;
+    int prayWindow = -1;
     int topBar = 0, tiliValue = 0, tiliTime = 0, skillsPage = 0, releases = 0, groceryTime = 0;
     std::vector<int> pages, autoPlaced;
 };
@@ -127,6 +129,9 @@ protected:
         previous = GGameDataMgr;
         GGameDataMgr = tables.get();
         g_player.ReloadAllData();
+        // The bag keeps freed slots across reloads; each case starts with the bag of a new
+        // process, so slot numbers do not depend on the cases run before it.
+        g_player.GetBag().InitData();
         SetPlayerHooks(&hooks);
         SetPlayerRequestSink([this](uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
             requests.push_back({type, id, payload});

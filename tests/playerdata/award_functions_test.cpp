@@ -160,7 +160,7 @@ TEST_F(AwardTest, WithNoAnimationRegisteredTheAwardsStillApply) {
     EXPECT_TRUE(ConsoleHas("Popup{CRewardAnimationLayer} is not available"));
 }
 
-TEST_F(AwardTest, FlyInEntriesCoverEveryAward) {
+TEST_F(AwardTest, FlyInEntriesCoverEveryAwardAndReachTheFlyIn) {
     Packet packet(11, 10, AwardList({Award(2, 60001, 2, 9002), Award(1, 30101, 1, 9001), Award(9, 0, 5)}));
     std::vector<SShowRaiseHero> entries;
     ConstructAwardAndGetRiseShowHero(packet.get(), entries);
@@ -171,6 +171,12 @@ TEST_F(AwardTest, FlyInEntriesCoverEveryAward) {
     EXPECT_EQ(entries[1].byAlreadyOwned, 0);
     EXPECT_EQ(entries[2].byKind, 9);
     EXPECT_EQ(role().dwShopCurrency, 5u);
+
+    RecordPopups();
+    OpenDropItemFlyLayer(entries);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, kDropItemFlyPopup);
+    EXPECT_EQ(opened[0].entries.size(), 3u);
 }
 
 TEST_F(AwardTest, ListsTakeOnlyTheWholeRecordsPresent) {

@@ -1,6 +1,7 @@
 // The real host ending after a few fixed-step frames while the resource thread is still loading:
 // the tables are made far larger than the sample's so the load is always under way at exit.
-// Run many times, the process never dies of a signal and says that it stopped the load.
+// Run many times on the sample and on the large set, the process never dies of a signal, and on
+// the large set it says that it stopped the load.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -39,28 +40,34 @@ void writeLargeAssets(const fs::path& assets) {
 
 TEST(HostExit, EndingWhileTheTablesLoadNeverDiesOfASignal) {
     dmtest::TempDir dir;
-    const fs::path assets = fs::path(dir.path()) / "assets";
-    writeLargeAssets(assets);
+    const fs::path large = fs::path(dir.path()) / "assets";
+    writeLargeAssets(large);
     fs::create_directories(dir.file("res"));
     const std::string out = dir.file("console.txt");
-    const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + assets.string() +
-                                "' --writable '" + dir.file("writable") + "/' --local-res '" + dir.file("res") +
-                                "' --key-file '" + dir.file("keys/device.key") + "' --console --frames 8 > '" + out +
-                                "' 2>&1";
+    const struct {
+        const char* name;
+        std::string assets;
+        bool surelyLoading;  // the sample's load may end first on a fast machine
+    } sets[] = {{"sample", DM_ASSETS, false}, {"large", large.string(), true}};
     constexpr int kRuns = 12;
-    for (int run = 0; run < kRuns; ++run) {
-        const int status = std::system(command.c_str());
-        const std::string console = readFile(out);
-        ASSERT_TRUE(WIFEXITED(status)) << "run " << run << " ended by signal " << WTERMSIG(status) << "\n" << console;
-        // The shell reports a child killed by a signal as 128 + its number.
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "run " << run << "\n" << console;
-        EXPECT_NE(console.find("Initialize all data here!"), std::string::npos) << "run " << run << ": no load\n"
-                                                                                 << console;
-        EXPECT_EQ(console.find("Initialize all data successful!"), std::string::npos)
-            << "run " << run << ": the load finished before the end; the tables are too small\n"
-            << console;
-        EXPECT_NE(console.find("the table load stopped at exit"), std::string::npos) << "run " << run << "\n"
-                                                                                    << console;
+    for (const auto& set : sets) {
+        const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + set.assets +
+                                    "' --writable '" + dir.file("writable") + "/' --local-res '" + dir.file("res") +
+                                    "' --key-file '" + dir.file("keys/device.key") + "' --console --frames 8 > '" +
+                                    out + "' 2>&1";
+        for (int run = 0; run < kRuns; ++run) {
+            const int status = std::system(command.c_str());
+            const std::string console = readFile(out);
+            const std::string where = std::string(set.name) + " run " + std::to_string(run);
+            ASSERT_TRUE(WIFEXITED(status)) << where << " ended by signal " << WTERMSIG(status) << "\n" << console;
+            // The shell reports a child killed by a signal as 128 + its number.
+            ASSERT_EQ(WEXITSTATUS(status), 0) << where << "\n" << console;
+            if (!set.surelyLoading) continue;
+            EXPECT_NE(console.find("Initialize all data here!"), std::string::npos) << where << ": no load\n" << console;
+            EXPECT_EQ(console.find("Initialize all data successful!"), std::string::npos)
+                << where << ": the load finished before the end; the tables are too small\n" << console;
+            EXPECT_NE(console.find("the table load stopped at exit"), std::string::npos) << where << "\n" << console;
+        }
     }
 }
 

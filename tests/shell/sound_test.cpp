@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "Data/doc/GameDataManager.h"
-#include "core/log_capture.h"
 #include "Paths/PlatformPaths.h"
+#include "core/log_capture.h"
 #include "dat_writer.h"
 #include "shell_fixture.h"
 

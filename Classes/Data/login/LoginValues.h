@@ -28,6 +28,11 @@ struct SPassMissionInfo {
 };
 extern SPassMissionInfo g_PassMissionInfo;
 
+// Written by the role-creation screen and the hero picker; ReloadAllData resets the first two.
+extern uint8_t g_PlayerGender;  // the gender chosen for a new role
+extern int g_iSelectFilter;     // the hero lists' filter, 0 none
+extern uint8_t g_bCreateRole;   // 1 once a role was created in this run
+
 // Copies a non-empty account and a non-empty password (each cut to fit); an empty or null
 // argument keeps its buffer.
 void initializeLoginInfo(const char* account, const char* password);

@@ -2,6 +2,7 @@
 
 #include "Core/Logger.h"
 #include "Data/doc/ActivityLoginRelease.h"
+#include "Data/login/LoginValues.h"
 #include "Data/role/AllianceMember.h"
 #include "Data/role/DebrisItem.h"
 #include "Data/role/Equip.h"
@@ -9,7 +10,6 @@
 #include "Data/role/Friend.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Item.h"
-#include "Data/login/LoginValues.h"
 #include "Data/role/PlayerHooks.h"
 #include "Data/role/RoleTables.h"
 
@@ -371,6 +371,8 @@ void CPlayer::Release() {
 void CPlayer::ReloadAllData() {
     Release();
     Init();
+    g_PlayerGender = 0;
+    g_iSelectFilter = 0;
     g_iSelectSort = 5;
     g_sEquipDeck = SEquipDeck();
     g_PassMissionInfo = SPassMissionInfo();

@@ -1,9 +1,9 @@
 // Flag sets of the role record and the red-dot queries built on them.
 #include "Data/role/Player.h"
 
+#include "Data/login/LoginValues.h"
 #include "Data/role/AllianceMember.h"
 #include "Data/role/Friend.h"
-#include "Data/login/LoginValues.h"
 #include "Data/role/PlayerHooks.h"
 #include "Data/role/RoleTables.h"
 

@@ -1,7 +1,7 @@
 // What the tables and activity state read of the player, answered from g_player.
 #include "Data/doc/PlayerLink.h"
-#include "Data/role/Hero.h"
 #include "Data/login/LoginValues.h"
+#include "Data/role/Hero.h"
 #include "Data/role/Player.h"
 
 #include <cstring>

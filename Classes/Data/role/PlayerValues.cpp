@@ -101,9 +101,9 @@ void CPlayer::calcLevelUpPro(uint16_t& oldLevel, uint16_t& newLevel) {
     g_iLvUpAddTiLi = 0;
     uint32_t exp = m_sPlayerData.dwExp;
     int gain = 0;
-    // The level lookup answers exact rows only, so the loop ends at the table's last level.
+    // Exact rows only: the lookup's first-row answer above the top would go round again.
     while (newLevel < UINT16_MAX) {
-        const SPlayerBaseData* row = PlayerLevelRow(newLevel);
+        const SPlayerBaseData* row = PlayerLevelRowInTable(newLevel);
         const uint32_t need = PlayerLevelExpToNext(row);
         if (!row || need == 0 || exp < need) break;
         ++newLevel;

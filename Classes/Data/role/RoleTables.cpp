@@ -129,6 +129,9 @@ int ItemRowOrder(const SItemBaseData* row) { return row ? row->aiInfo[5] : 0; }
 // ---------------------------------------------------------------- player levels
 
 const SPlayerBaseData* PlayerLevelRow(int level) {
+    return Mgr() ? Mgr()->m_PlayerBaseData.GetPlayerBaseByLvl(level) : nullptr;
+}
+const SPlayerBaseData* PlayerLevelRowInTable(int level) {
     if (!Mgr() || level < 1 || level > Mgr()->m_PlayerBaseData.GetMaxLevel()) return nullptr;
     return Mgr()->m_PlayerBaseData.GetPlayerBaseByLvl(level);
 }

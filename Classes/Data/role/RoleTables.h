@@ -72,8 +72,12 @@ int ItemRowType(const SItemBaseData* row);
 int ItemRowSellPrice(const SItemBaseData* row);
 int ItemRowOrder(const SItemBaseData* row);
 
-// Player levels: the row of exactly that level, or null (no first-row fallback).
+// Player levels.
+// The table's lookup: a level outside 1..R answers the first row, with its error line (a role
+// the server raised above the table keeps a bag capacity and a stamina clock).
 const SPlayerBaseData* PlayerLevelRow(int level);
+// The row of a level inside 1..R only, else null: the level-up loop ends at the table's top.
+const SPlayerBaseData* PlayerLevelRowInTable(int level);
 uint32_t PlayerLevelExpToNext(const SPlayerBaseData* row);
 int PlayerLevelTiliOnLevelUp(const SPlayerBaseData* row);
 uint32_t PlayerLevelMaxTili(const SPlayerBaseData* row);
