@@ -39,6 +39,8 @@ TEST_F(ScreenLifecycle, EachScreenOpensFromItsIdAndLeavesNothingWhenReleased) {
         if (auto* login = dynamic_cast<CLoginLayer*>(screen)) login->AccountInputBtn(nullptr, TouchEventType::Ended);
         if (auto* name = dynamic_cast<CCreateNameLayer*>(screen)) name->InputBtn(nullptr, TouchEventType::Ended);
         frame(1 / 60.0f);
+        // The logo's first update queued Patching: the start-up itself is not under test here.
+        EventSystem::clearEventMsgList();
 
         Game::CRootScene::ReleaseInterface(s.id);
         frame(1 / 60.0f);
