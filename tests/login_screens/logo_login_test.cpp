@@ -125,10 +125,22 @@ TEST_F(LoginChecks, OnePressOneAttemptAndOnlyTouchEndActs) {
     EXPECT_EQ(enter(login, "fern", "pw"), "") << "a second press while the first attempt is under way";
     now_ += LoginUi::CPressGuard::kAnswerSeconds;
     EXPECT_EQ(enter(login, "fern", "pw"), "connect");
+    // An answer ends the attempt: a login error, an error message or a network error.
+    RemoveNetDelayLayer();
+    EXPECT_EQ(enter(login, "fern", "pw"), "connect");
     // The screen leaving (the login reply opened the server screen) ends the attempt too.
     Game::CRootScene::OpenInterface(Game::UILT_Logo);
     Game::CRootScene::OpenInterface(Game::UILT_Login);
     EXPECT_EQ(enter(login, "fern", "pw"), "connect");
+}
+
+TEST_F(LoginChecks, TheHeldPasswordIsCutAtACharacterBoundary) {
+    auto* login = open<CLoginLayer>(Game::UILT_Login);
+    ASSERT_NE(login, nullptr);
+    std::string twelve;
+    for (int i = 0; i < 12; ++i) twelve += "\xC3\xA4";  // 24 bytes
+    EXPECT_EQ(enter(login, "fern", twelve), "connect");
+    EXPECT_EQ(std::string(Data::g_szLoginPassword), twelve.substr(0, 22));
 }
 
 TEST_F(LoginChecks, LegalAccountTexts) {

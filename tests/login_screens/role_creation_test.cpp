@@ -4,6 +4,7 @@
 #include "Config/GameString.h"
 #include "UI/Login/CreateNameLayer.h"
 #include "UI/Login/PlayerSelectLayer.h"
+#include "UI/Tips/NetDelayLayer.h"
 #include "engine/armature/armature.h"
 #include "engine/ui/text_widgets.h"
 #include "screens_fixture.h"
@@ -72,6 +73,9 @@ TEST_F(RoleCreation, ConfirmRefusesBadNamesAndSendsAGoodOneOnce) {
         Data::g_szCreateName[0] = '\0';
         name->Btn_Confirm(nullptr, TouchEventType::Ended);  // the request is under way: nothing more
         EXPECT_STREQ(Data::g_szCreateName, "");
+        RemoveNetDelayLayer();  // the server's answer, here an error message (a name taken)
+        name->Btn_Confirm(nullptr, TouchEventType::Ended);
+        EXPECT_STREQ(Data::g_szCreateName, "Fernwood");
         now_ += LoginUi::CPressGuard::kAnswerSeconds;
     }
     g_iFreshmanGuideStatus = 0;

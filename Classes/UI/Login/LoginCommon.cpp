@@ -41,15 +41,15 @@ eng::Armature* CreateLoopingEffect(int id, float x, float y) {
 
 bool CPressGuard::IsFree() {
     if (!m_bTaken) return true;
-    const bool overlayGone = m_bOverlaySeen && !g_pNetDelayLayer;
-    if (overlayGone || Engine::wallClockSeconds() - m_fTakenAt >= kAnswerSeconds) m_bTaken = false;
+    const bool answered = NetDelayRemovals() != m_uAnswersAtTake;
+    if (answered || Engine::wallClockSeconds() - m_fTakenAt >= kAnswerSeconds) m_bTaken = false;
     return !m_bTaken;
 }
 
 void CPressGuard::Take() {
     m_bTaken = true;
     m_fTakenAt = Engine::wallClockSeconds();
-    m_bOverlaySeen = g_pNetDelayLayer != nullptr;
+    m_uAnswersAtTake = NetDelayRemovals();
 }
 
 void RegisterInputOwner(const void* owner, std::function<void()> onText) {

@@ -39,8 +39,8 @@ CEffectAnimationData* Effects();
 eng::Armature* CreateLoopingEffect(int id, float x, float y);
 
 // One press, one attempt: a press that starts a connect or a request holds the guard until the
-// screen moves on (Release), the waiting overlay the request raised goes (an answer or an error
-// removes it), or kAnswerSeconds pass.
+// screen moves on (Release), an answer comes (every reply, error message and network error asks
+// the waiting overlay to go, whether it is shown or not), or kAnswerSeconds pass.
 class CPressGuard {
 public:
     static constexpr double kAnswerSeconds = 15.0;
@@ -52,7 +52,7 @@ public:
 private:
     bool m_bTaken = false;
     double m_fTakenAt = 0;
-    bool m_bOverlaySeen = false;
+    unsigned m_uAnswersAtTake = 0;
 };
 
 // The input dialog's answer goes to the screen that opened it, and only while that screen has
