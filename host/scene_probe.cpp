@@ -15,7 +15,7 @@ namespace {
 using eng::ui::Widget;
 
 // Every node under root, topmost first: later siblings and children draw over earlier ones.
-void visitTopmostFirst(eng::Node* node, const std::function<bool(eng::Node*)>& visit) {
+void visitTopmostFirst(eng::Node* node, const std::function<void(eng::Node*)>& visit) {
     if (!node || !node->isVisible()) return;
     if (const Widget* w = Widget::asWidget(node); w && !w->isEnabled()) return;
     const auto& children = node->getChildren();
@@ -25,11 +25,11 @@ void visitTopmostFirst(eng::Node* node, const std::function<bool(eng::Node*)>& v
 
 template <class F>
 void forEachVisibleWidget(eng::Node* root, F&& f) {
+    // f answers true to stop; the walk then only skips what is left.
     bool stop = false;
     visitTopmostFirst(root, [&](eng::Node* node) {
-        if (stop) return false;
+        if (stop) return;
         if (Widget* w = Widget::asWidget(node)) stop = f(w);
-        return stop;
     });
 }
 

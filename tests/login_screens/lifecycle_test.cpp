@@ -7,6 +7,7 @@
 #include "UI/Login/LogoLayer.h"
 #include "UI/Login/NoticeLayer.h"
 #include "engine/director.h"
+#include "engine/ref.h"
 #include "engine/scheduler.h"
 #include "engine/touch.h"
 #include "engine/ui/layout_reader.h"
@@ -91,6 +92,7 @@ TEST(LoginLayouts, EveryLayoutHoldsEveryWidgetTheScreensLookUp) {
         eng::ui::Layout* text = eng::ui::LayoutReader::loadPanel(sprintf_sp(LoginLayouts::kNoticeTextFile, n));
         EXPECT_NE(text, nullptr) << n;
     }
+    eng::AutoreleasePool::instance().drain();  // no frame ran: hand the nodes back here
 }
 
 TEST(LoginLayouts, PathsStepThroughTagsAndNames) {
@@ -109,6 +111,7 @@ TEST(LoginLayouts, PathsStepThroughTagsAndNames) {
     for (const char* bad : {"", "2/", "/5", "2//5", "2/9"}) EXPECT_EQ(LoginLayouts::FindWidget(root, bad), nullptr) << bad;
     EXPECT_EQ(LoginLayouts::FindWidget(nullptr, "2"), nullptr);
     root->release();
+    eng::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
