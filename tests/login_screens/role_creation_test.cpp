@@ -35,7 +35,7 @@ TEST_F(RoleCreation, TheChosenGendersFigureShowsOnTheNameScreenAndBackKeepsTheCh
         eng::ui::Widget* button = eng::ui::Widget::seekWidgetByName(genders->getLayoutRoot(), c.button);
         ASSERT_NE(button, nullptr);
         genders->GenderBtn(button, TouchEventType::Ended);
-        EXPECT_EQ(g_PlayerGender, c.gender);
+        EXPECT_EQ(Data::g_PlayerGender, c.gender);
         EXPECT_EQ(genders->getFigure(c.gender)->getColor(), eng::Color3B(255, 255, 255));
         EXPECT_EQ(genders->getFigure(1 - c.gender)->getColor(), eng::Color3B(107, 107, 107));
         genders->NextBtn(nullptr, TouchEventType::Ended);
@@ -48,7 +48,7 @@ TEST_F(RoleCreation, TheChosenGendersFigureShowsOnTheNameScreenAndBackKeepsTheCh
         EXPECT_TRUE(armatureLoaded(c.effect == 42 ? kFigure42 : kFigure44));
         name->PreBtn(nullptr, TouchEventType::Ended);
         EXPECT_EQ(interfaces()->getCurrentId(), Game::UILT_PlayerSelect);
-        EXPECT_EQ(g_PlayerGender, c.gender) << "back keeps the choice";
+        EXPECT_EQ(Data::g_PlayerGender, c.gender) << "back keeps the choice";
     }
 }
 

@@ -46,7 +46,7 @@ protected:
         g_iLoginStatus = 0;
         g_iSelectServerIndex = 0;
         g_wShowServerID = 0;
-        g_PlayerGender = 0;
+        Data::g_PlayerGender = 0;
         g_GuideId = 0;
         g_fLoadPercent = 0;
         Platform::setInputInfoCallback(nullptr);

@@ -28,10 +28,10 @@ struct SPassMissionInfo {
 };
 extern SPassMissionInfo g_PassMissionInfo;
 
-// Written by the role-creation screen and the hero picker; ReloadAllData resets the gender
-// (the login state's global, defined with it) and the filter.
+// Written by the role-creation screen and the hero picker; ReloadAllData resets the first two.
+extern uint8_t g_PlayerGender;  // the gender chosen for a new role
 extern int g_iSelectFilter;     // the hero lists' filter, 0 none
-extern uint8_t g_bCreateRole;   // 1 once a role was created in this run (defined with the login state)
+extern uint8_t g_bCreateRole;   // 1 once a role was created in this run
 
 // Copies a non-empty account and a non-empty password (each cut to fit); an empty or null
 // argument keeps its buffer.
@@ -52,7 +52,4 @@ uint16_t GetSelectedServerIdForPay();
 const char* GetSelectedServerNameForPay();
 
 }  // namespace Data
-
-extern uint8_t g_PlayerGender;  // the gender chosen for a new role (defined with the login state)
-
 }  // namespace Dunmarrow

@@ -7,6 +7,7 @@
 #include "Data/doc/EffectData.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/login/LoginState.h"
+#include "Data/login/LoginValues.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/LoginRoad.h"
@@ -96,7 +97,7 @@ void CCreateNameLayer::update(float) {
 }
 
 void CCreateNameLayer::addRoleArmature() {
-    const bool gender1 = g_PlayerGender == 1;
+    const bool gender1 = Data::g_PlayerGender == 1;
     const int effect = gender1 ? kGender1Effect : kGender0Effect;
     m_pFigure = LoginUi::CreateLoopingEffect(effect, 384, 625);
     if (!m_pFigure) return;

@@ -2,6 +2,7 @@
 
 #include "Data/doc/EffectData.h"
 #include "Data/login/LoginState.h"
+#include "Data/login/LoginValues.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "UI/Login/LoginCommon.h"
@@ -61,7 +62,7 @@ bool CPlayerSelectLayer::init() {
 
 void CPlayerSelectLayer::tintFigures() {
     for (int gender = 0; gender < 2; ++gender) {
-        if (m_pFigures[gender]) m_pFigures[gender]->setColor(gender == g_PlayerGender ? kChosen : kOther);
+        if (m_pFigures[gender]) m_pFigures[gender]->setColor(gender == Data::g_PlayerGender ? kChosen : kOther);
     }
 }
 
@@ -73,7 +74,7 @@ void CPlayerSelectLayer::GenderBtn(eng::Ref* sender, TouchEventType type) {
     const int tag = widget->getTag();
     const int gender = tag == 5 || tag == 6 ? tag - 5 : tag - 8;
     if (gender != 0 && gender != 1) return;
-    g_PlayerGender = static_cast<uint8_t>(gender);
+    Data::g_PlayerGender = static_cast<uint8_t>(gender);
     tintFigures();
 }
 
