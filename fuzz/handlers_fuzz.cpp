@@ -15,6 +15,7 @@
 #include "Data/doc/GameDataManager.h"
 #include "Data/role/Player.h"
 #include "Data/role/RecordIO.h"
+#include "Event/EventMsg.h"
 #include "GameLogic/Net/ChatMessages.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
@@ -138,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         off += length;
         g_manager.ProcessMsg(packet);
     }
+    EventSystem::clearEventMsgList();  // the UI and sound events the replies queued
     Data::g_player.ReloadAllData();  // the logout path
     GameNet::g_AllChatMsg[0].Clear();
     GameNet::g_AllChatMsg[1].Clear();

@@ -342,6 +342,48 @@ void handlers() {
     put("handlers", "player_data", run);
 }
 
+
+// The award, activity, present, hero, item and GM replies, one of each kind of payload.
+void gameReplies() {
+    Bytes run;
+    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) {
+        run.push_back(type);
+        run.push_back(id);
+        run.push_back(static_cast<uint8_t>(payload.size()));
+        run.push_back(static_cast<uint8_t>(payload.size() >> 8));
+        run.insert(run.end(), payload.begin(), payload.end());
+    };
+    const Bytes award{1, 2, 0x61, 0xEA, 1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0};  // one item 60001
+    Bytes monthCard = award;
+    monthCard.insert(monthCard.end(), {0x00, 0x8D, 0x27, 0});
+    Bytes present(257, 0);
+    present[0] = 9;
+    std::memcpy(&present[32], "Hi", 2);
+    message(11, 3, award);
+    message(11, 7, monthCard);
+    message(12, 1, award);
+    message(8, 1, award);
+    message(8, 2, present);
+    message(3, 2, Bytes{0, 0x95, 0x75, 0x8C, 0x23, 0, 0, 0, 0, 0, 0, 15, 0, 2, 3, 0});
+    message(3, 3, Bytes{9, 0xDB, 0x27, 0, 0});
+    message(3, 4, Bytes{0x95, 0x75, 7, 3, 0});
+    message(3, 5, Bytes{1, 0, 0x41, 0x9C, 0x55, 0x24, 0, 0, 0, 0, 0, 0, 6, 0, 2});
+    message(3, 7, Bytes{1, 0, 0, 0x62, 0xEA, 0x56, 0x24, 0, 0, 0, 0, 0, 0, 6, 0});
+    message(14, 2, Bytes(68, 3));
+    Bytes boxes{2, 1, 2};
+    boxes.resize(16, 0);
+    boxes.insert(boxes.end(), {3, 1});
+    boxes.resize(31, 0);
+    message(14, 4, boxes);
+    Bytes log{1, 1, 10, 0, 0, 0, 1};
+    log.resize(2 + 33, 0);
+    message(14, 7, log);
+    message(14, 8, Bytes(496, 5));
+    message(4, 7, Bytes{8, 7, 6, 5, 4, 3, 2, 1});
+    message(15, 6, Bytes{8, 7, 6, 5, 4, 3, 2, 1});
+    put("handlers", "game_replies", run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -357,6 +399,7 @@ int main(int argc, char** argv) {
     keyBlock();
     records();
     handlers();
+    gameReplies();
     settings(scratch);
     tables(argv[2]);
     samples(argv[1], argv[2]);

@@ -304,6 +304,7 @@ void CWarFront::StopBattle() {
     for (Hero::CHeroInWar& h : m_OwnHeroes) h.cleanAllAttributes();
     for (Hero::CHeroInWar& h : m_EnemyHeroes) h.cleanAllAttributes();
     m_iOwnNum = m_iEnemyNum = 0;
+    m_pMission = nullptr;  // a stopped battle has no stage; the next Initialize looks it up again
     clearBench();
     Event::clearMoreTimeAtkList();
 }

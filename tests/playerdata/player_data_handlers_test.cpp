@@ -168,11 +168,11 @@ TEST_F(HandlerTableTest, HandlersThatDoNothingTouchNothing) {
     EXPECT_TRUE(console.empty());
 }
 
-TEST_F(HandlerTableTest, EveryHandlerIsRegisteredButTheSweepDrops) {
+TEST_F(HandlerTableTest, EveryHandlerIsRegistered) {
     initialize_NMT_GS_Login();
     for (uint8_t id : {10, 12, 13, 14, 15, 17, 18, 19, 21, 22, 24, 25, 26, 27, 28, 32, 33, 34, 35, 36, 37, 38, 39, 40})
         EXPECT_NE(netHandlerOf(NMT_GS_Login, id), nullptr) << int(id);
-    EXPECT_EQ(netHandlerOf(NMT_GS_Login, 16), nullptr) << "the sweep drops come with the battle replies";
+    EXPECT_NE(netHandlerOf(NMT_GS_Login, 16), nullptr) << "the sweep drops, registered with the battle replies";
 }
 
 TEST_F(HandlerTableTest, AMoneyBarThatIsNotRunningIsNotReloaded) {

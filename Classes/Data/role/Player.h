@@ -165,6 +165,11 @@ public:
     void SetAuguryLeftTime();
     void SetAuguryInitTime(uint32_t seconds);
     void setMonthlyCardDays(uint8_t days);
+    // The month card's time left: the role record's value and the running countdown.
+    void SetMonthCardLeftTime(uint32_t seconds) {
+        m_sPlayerData.dwMonthCardLeftTime = seconds;
+        m_fMonthCardTime = static_cast<float>(seconds);
+    }
     void setFeeRewardTag(uint16_t tag);
     void SetCZSuccessionDays(uint16_t days);
     std::tm GetLoginTime() const;

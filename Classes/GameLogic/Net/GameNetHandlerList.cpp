@@ -1,7 +1,7 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
 #include "GameLogic/Net/GameNetHandle.h"
-#include "GameLogic/Net/LoginRoad.h"
+#include "GameLogic/Net/GameReplyHandlers.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
 
@@ -10,27 +10,9 @@ namespace GameNet {
 namespace {
 
 const std::vector<SNetHandlerEntry> kNone = {};
-const std::vector<SNetHandlerEntry> kLS_Login = {
-    {NLL_NONE, &Recv_NLL_Nothing},
-    {NLL_Logout, &Recv_NLL_Nothing},
-    {NLL_Version, &Recv_NLL_Nothing},
-    {NLL_Sort, &Recv_NLL_Nothing},
-    {NLL_Timeout, &Recv_NLL_Nothing},
-    {NLL_Login_Merge, &Recv_NLL_Login_Merge},
-};
+const std::vector<SNetHandlerEntry> kLS_Login = {};
 const std::vector<SNetHandlerEntry> kGS_Login = {
-    {NGL_NONE, &Recv_NGL_Nothing},
-    {NGL_ERROR, &Recv_NGL_ERROR},
-    {NGL_Login, &Recv_NGL_Nothing},
-    {NGL_Logout, &Recv_NGL_Nothing},
-    {NGL_CreatRole, &Recv_NGL_Nothing},
-    {NGL_DeleteRole, &Recv_NGL_Nothing},
-    {NGL_Register, &Recv_NGL_Register},
-    {NGL_TimeLapse, &Recv_NGL_Nothing},
-    {NGL_RoleInfo, &Recv_NGL_RoleInfo},
-    {NGL_ItemInfo, &Recv_NGL_ItemInfo},
     {NGL_SaveBattleVal, &Recv_NGL_Ignored},
-    {NGL_TaskInfo, &Recv_NGL_TaskInfo},
     {NGL_Present, &Recv_NGL_Present},
     {NGL_ACTIVITY, &Recv_NGL_ACTIVITY},
     {NGL_SetItem, &Recv_NGL_Ignored},
@@ -45,7 +27,6 @@ const std::vector<SNetHandlerEntry> kGS_Login = {
     {NGL_Version, &Recv_NGL_Version},
     {NGL_AdventureData, &Recv_NGL_AdventureData},
     {NGL_MissionReward, &Recv_NGL_MissionReward},
-    {NGL_Login_ReConnect, &Recv_NGL_Login_ReConnect},
     {NGL_Augury_RecoverTime, &Recv_NGL_Augury_RecoverTime},
     {NGL_EliterNovice, &Recv_NGL_EliterNovice},
     {NGL_UnreadWorldChat, &Recv_NGL_UnreadWorldChat},
@@ -55,19 +36,115 @@ const std::vector<SNetHandlerEntry> kGS_Login = {
     {NGL_BasicActivity, &Recv_NGL_BasicActivity},
     {NGL_LimitActivity, &Recv_NGL_LimitActivity},
     {NGL_UnreadGuildChat, &Recv_NGL_UnreadGuildChat},
+    {NGL_DROP_ITEM, &Recv_NGL_DROP_ITEM},
 };
-const std::vector<SNetHandlerEntry> kGS_GM = {};
-const std::vector<SNetHandlerEntry> kGS_Hero = {};
-const std::vector<SNetHandlerEntry> kGS_Battle = {};
+const std::vector<SNetHandlerEntry> kGS_GM = {
+    {NET_GS_GM_HERO, &Recv_NET_GS_GM_HERO},
+    {NET_GS_GM_DATA, &Recv_NET_GS_GM_DATA},
+    {NET_GS_GM_DEBRIS, &Recv_NET_GS_GM_DEBRIS},
+    {NET_GS_GM_EQUIP, &Recv_NET_GS_GM_EQUIP},
+    {NET_GS_GM_CHARGE, &Recv_NET_GS_GM_CHARGE},
+    {NET_GS_GM_ITEM, &Recv_NET_GS_GM_ITEM},
+};
+const std::vector<SNetHandlerEntry> kGS_Hero = {
+    {NGH_NONE, &Recv_Reply_Ignored},
+    {NGH_HERO_EVOLUTION, &Recv_NGH_HERO_EVOLUTION},
+    {NGH_HERO_ENHANCE, &Recv_Reply_Ignored},
+    {NGH_GS_HERO_SKILLLEVELUP, &Recv_NGH_GS_HERO_SKILLLEVELUP},
+    {NGH_HERO_MOVE, &Recv_Reply_Ignored},
+    {NGH_HERO_SALE, &Recv_Reply_Ignored},
+    {NGH_HERO_LOCK, &Recv_Reply_Ignored},
+    {NGH_HERO_BREAK, &Recv_NGH_HERO_BREAK},
+    {NGH_GS_HERO_MAKE, &Recv_NGH_GS_HERO_MAKE},
+    {NGH_GS_HERO_ShengGe, &Recv_Reply_Ignored},
+    {NGH_GS_Equip_AllEhance, &Recv_NGH_GS_Equip_AllEhance},
+};
+const std::vector<SNetHandlerEntry> kGS_Battle = {
+    {NET_GS_BATTLE_NONE, &Recv_Reply_Ignored},
+    {NET_GS_BATTLE_ENTER, &Recv_NET_GS_BATTLE_ENTER},
+    {NET_GS_BATTLE_RESULT, &Recv_NET_GS_BATTLE_RESULT},
+    {NET_GS_BATTLE_BOXDROP, &Recv_NET_GS_BATTLE_BOXDROP},
+    {NET_GS_BATTLE_ACTIVITY_ENTER, &Recv_NET_GS_BATTLE_ACTIVITY_ENTER},
+    {NET_GS_BATTLE_ACTIVITY_RESULT, &Recv_NET_GS_BATTLE_ACTIVITY_RESULT},
+    {NET_GS_BATTLE_WIZARD_ENTER, &Recv_NET_GS_BATTLE_WIZARD_ENTER},
+    {NET_GS_BATTLE_WIZARD_SETTLEMENT, &Recv_NET_GS_BATTLE_WIZARD_SETTLEMENT},
+    {NET_GS_BATTLE_PVP_ENTER, &Recv_NET_GS_BATTLE_PVP_ENTER},
+    {NET_GS_BATTLE_PVP_RESULT, &Recv_Reply_Ignored},
+    {NET_GS_BATTLE_SWEEP, &Recv_NET_GS_BATTLE_SWEEP},
+    {NET_GS_BATTLE_WORLDBOSS_CHALLEGE, &Recv_NET_GS_BATTLE_WORLDBOSS_CHALLEGE},
+    {NET_GS_BATTLE_WORLDBOSS_HURT, &Recv_NET_GS_BATTLE_WORLDBOSS_HURT},
+    {NET_GS_BATTLE_WORLDBOSS_OVER, &Recv_NET_GS_BATTLE_WORLDBOSS_OVER},
+    {NET_GS_BATTLE_PK_ENTER, &Recv_NET_GS_BATTLE_PK_ENTER},
+    {NET_GS_BATTLE_PK_MATCH_INFO, &Recv_NET_GS_BATTLE_PK_MATCH_INFO},
+    {NET_GS_BATTLE_PK_QUESTIONID, &Recv_NET_GS_BATTLE_PK_QUESTIONID},
+    {NET_GS_BATTLE_PK_ANSWER, &Recv_NET_GS_BATTLE_PK_ANSWER},
+    {NET_GS_BATTLE_PK_RESULT, &Recv_NET_GS_BATTLE_PK_RESULT},
+    {NET_GS_BATTLE_ADVENTURE_ENTER, &Recv_NET_GS_BATTLE_ADVENTURE_ENTER},
+    {NET_GS_BATTLE_ADVENTURE_BATTLEVALUE, &Recv_Reply_Ignored},
+    {NET_GS_BATTLE_ADVENTURE_OVER, &Recv_NET_GS_BATTLE_ADVENTURE_OVER},
+    {NET_GS_BATTLE_ADVENTURE_SWEEP, &Recv_NET_GS_BATTLE_ADVENTURE_SWEEP},
+    {NET_GS_BATTLE_QTE_DROP, &Recv_Reply_Ignored},
+    {NET_GS_BATTLE_TREASURY_ATTACK, &Recv_NET_GS_BATTLE_Initialize},
+    {NET_GS_BATTLE_TREASURY_OCCUPY, &Recv_NET_GS_BATTLE_TREASURY_OCCUPY},
+    {NET_GS_BATTLE_FestivalLimt_ENTER, &Recv_NET_GS_BATTLE_Initialize},
+    {NET_GS_BATTLE_FestivalLimt_RESULT, &Recv_NET_GS_BATTLE_FestivalLimt_RESULT},
+};
 const std::vector<SNetHandlerEntry> kGS_Shop = {};
-const std::vector<SNetHandlerEntry> kGS_Present = {};
+const std::vector<SNetHandlerEntry> kGS_Present = {
+    {NET_GS_PRESNET_NONE, &Recv_Reply_Ignored},
+    {NET_GS_PRESNET_OPEN, &Recv_NET_GS_PRESNET_OPEN},
+    {NET_GS_MAIL_RECEIVE, &Recv_NET_GS_MAIL_RECEIVE},
+};
 const std::vector<SNetHandlerEntry> kGS_Friend = {};
 const std::vector<SNetHandlerEntry> kGS_Chat = {};
-const std::vector<SNetHandlerEntry> kGS_Award = {};
-const std::vector<SNetHandlerEntry> kGS_Item = {};
+const std::vector<SNetHandlerEntry> kGS_Award = {
+    {NET_GS_AWARD_LOGIN, &Recv_NET_GS_AWARD_LOGIN},
+    {NET_GS_AWARD_SIGN, &Recv_NET_GS_AWARD_SIGN},
+    {NET_GS_AWARD_ACHIEVEMENT, &Recv_NET_GS_AWARD_ACHIEVEMENT},
+    {NET_GS_AWARD_WIZARDLEVEL, &Recv_Reply_Ignored},
+    {NET_GS_AWARD_GROWTHPLAN, &Recv_NET_GS_AWARD_GROWTHPLAN},
+    {NET_GS_AWARD_TILI, &Recv_NET_GS_AWARD_TILI},
+    {NET_GS_AWARD_MONTHCARD, &Recv_NET_GS_AWARD_MONTHCARD},
+    {NET_GS_AWARD_MISSION, &Recv_NET_GS_AWARD_MISSION},
+    {NET_GS_AWARD_DAILYTASK, &Recv_NET_GS_AWARD_DAILYTASK},
+    {NET_GS_AWARD_DAILYBOX, &Recv_NET_GS_AWARD_DAILYBOX},
+    {NET_GS_AWARD_CDKEY, &Recv_Reply_Ignored},
+    {NET_GS_AWARD_CHARGESUCCESSION, &Recv_NET_GS_AWARD_CHARGESUCCESSION},
+    {NET_GS_AWARD_PLOTCOMPETITION, &Recv_NET_GS_AWARD_PLOTCOMPETITION},
+    {NET_GS_AWARD_SEVENDAYTASK, &Recv_NET_GS_AWARD_SEVENDAYTASK},
+    {NET_GS_AWARD_SEVENDAYALLTASK, &Recv_NET_GS_AWARD_SEVENDAYALLTASK},
+    {NET_GS_AWARD_BASICACTIVITY, &Recv_NET_GS_AWARD_BASICACTIVITY},
+    {NET_GS_AWARD_TIMELIMITACTIVITY, &Recv_NET_GS_AWARD_TIMELIMITACTIVITY},
+    {NET_GS_AWARD_CHARGEEACHEXTRA, &Recv_NET_GS_AWARD_Apply},
+    {NET_GS_AWARD_CHARGETOTALEXTRA, &Recv_NET_GS_AWARD_Apply},
+};
+const std::vector<SNetHandlerEntry> kGS_Item = {
+    {NET_GS_ITEM_BOX, &Recv_NET_GS_ITEM_BOX},
+    {NET_GS_ITEM_SELL, &Recv_NET_GS_ITEM_SELL},
+    {NET_GS_ITEM_USE, &Recv_NET_GS_ITEM_USE},
+};
 const std::vector<SNetHandlerEntry> kGS_Rank = {};
-const std::vector<SNetHandlerEntry> kGS_Activity = {};
-const std::vector<SNetHandlerEntry> kGS_Equip = {};
+const std::vector<SNetHandlerEntry> kGS_Activity = {
+    {NET_GS_ACTIVITY_NONE, &Recv_Reply_Ignored},
+    {NET_GS_ACTIVITY_GROWTHPLAN_OPEN, &Recv_NET_GS_ACTIVITY_GROWTHPLAN_OPEN},
+    {NET_GS_ACTIVITY_WORLDBOSS_ENTER, &Recv_NET_GS_ACTIVITY_WORLDBOSS_ENTER},
+    {NET_GS_ACTIVITY_WORLDBOSS_OVER, &Recv_NET_GS_ACTIVITY_WORLDBOSS_OVER},
+    {NET_GS_ACTIVITY_TREASURY_INFO, &Recv_NET_GS_ACTIVITY_TREASURY_INFO},
+    {NET_GS_ACTIVITY_TREASURY_EXPLORE, &Recv_Reply_Ignored},
+    {NET_GS_ACTIVITY_TREASURY_FINISH, &Recv_NET_GS_ACTIVITY_TREASURY_FINISH},
+    {NET_GS_ACTIVITY_TREASURY_EVENTLOG, &Recv_NET_GS_ACTIVITY_TREASURY_EVENTLOG},
+    {NET_GS_ACTIVITY_EXTRA_CHARGE, &Recv_NET_GS_ACTIVITY_EXTRA_CHARGE},
+};
+const std::vector<SNetHandlerEntry> kGS_Equip = {
+    {NGE_GS_EQUIP_BAGEXPANSION, &Recv_Reply_Ignored},
+    {NGE_GS_EQUIP_SELL, &Recv_NGE_GS_EQUIP_SELL},
+    {NGE_GS_EQUIP_EVOLUTION, &Recv_NGE_GS_EQUIP_EVOLUTION},
+    {NGE_GS_EQUIP_ENHANCE, &Recv_Reply_Ignored},
+    {NEG_GS_EQUIP_MOVE, &Recv_NEG_GS_EQUIP_MOVE},
+    {NGH_GS_EQUIP_MAKE, &Recv_NGH_GS_EQUIP_MAKE},
+    {NGE_GS_EQUIP_FenJie, &Recv_NGE_GS_EQUIP_FenJie},
+    {NGE_GS_EQUIP_MOVE_ALL, &Recv_NGE_GS_EQUIP_MOVE_ALL},
+};
 const std::vector<SNetHandlerEntry> kGS_Alliance = {};
 const std::vector<SNetHandlerEntry> kEmpty = {};
 

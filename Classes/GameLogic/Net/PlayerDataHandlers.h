@@ -3,7 +3,7 @@
 // lists, money and clocks, achievements, shop counts, adventure and chapter-reward state,
 // unread chat, the seven-day, battle-value and limited activities, the payment keys and the
 // version notice. Each writes the player model or a table's state, then refreshes what is open
-// through its seam pointer. The sweep drops (2,16) come with the battle replies.
+// through its seam pointer. The sweep drops (2,16) are with the battle replies (GameReplyHandlers.h).
 #include <cstdint>
 
 namespace Dunmarrow {

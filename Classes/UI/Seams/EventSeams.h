@@ -5,12 +5,17 @@ namespace Dunmarrow {
 namespace Net {
 struct _SNetPacket;
 }
+class IInnerEverydaySign;
+class IInnerAchieve;
+class IChargeSuccession;
 
 class IPlotCompetition {
 public:
     virtual ~IPlotCompetition() = default;
     // Redraws every entry from the player's plot-competition numbers.
     virtual void RecDoneNumFromServer() = 0;
+    // Redraws the claim buttons after a plot-competition award.
+    virtual void RefreshBtnState() {}
 };
 
 class IEventMainLayer {
@@ -20,8 +25,13 @@ public:
     virtual void CheckAddRedFlag() = 0;
     // The hub's plot-competition page, or null when the hub holds none.
     virtual IPlotCompetition* GetPlotCompetitionPage() = 0;
-    // A reconnect brought a new role record: the hub re-reads its activities.
-    virtual void RefreshEventActivityForReconnect() {}
+    // The award replies' calls (UI/Seams/EventPageSeams.h holds the pages); a page the hub does
+    // not hold answers null.
+    virtual void ReceiveFromServerForOpenServerAward() {}
+    virtual void updateEventLayer(int /*page*/) {}
+    virtual IInnerEverydaySign* GetEverydaySignPage() { return nullptr; }
+    virtual IInnerAchieve* GetAchievePage() { return nullptr; }
+    virtual IChargeSuccession* GetChargeSuccessionPage() { return nullptr; }
 };
 extern IEventMainLayer* g_pEventMainLayer;
 

@@ -21,6 +21,8 @@ class IGiftLayer {
 public:
     virtual ~IGiftLayer() = default;
     virtual void RecvGiftBagMsgFromServer() = 0;
+    // False while another screen covers the box: a pushed mail then leaves it as it is.
+    virtual bool IsGiftLayerRunning() const { return true; }
 };
 extern IGiftLayer* g_pGiftLayer;
 

@@ -17,6 +17,8 @@ public:
     virtual void RefreshLimitActivity() = 0;
     // Adds a copy of the line to the bar's ticker.
     virtual void PushOneChatMsg(const GameNet::SChatWorld& line) = 0;
+    // Growth-fund mark, after a growth-fund award.
+    virtual void EnableGrowUpRedImage() {}
 };
 extern IMainBottomLayer2* g_pMainBottomLayer2;
 

@@ -1,0 +1,178 @@
+#include "UI/Battle/BattleHeroNode.h"
+
+#include <cstdio>
+#include <string>
+
+#include "System/BattleLayerData.h"
+#include "System/BattleScreen.h"
+#include "UI/Battle/BattleWidgets.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_animation.h"
+#include "engine/armature/armature_data_manager.h"
+#include "engine/ui/bar_widgets.h"
+#include "engine/ui/image_view.h"
+
+namespace Dunmarrow {
+namespace Battle {
+
+namespace {
+
+constexpr int kSlots = 11;
+constexpr float kOwnHero[kSlots + 1][2] = {{0, 0},     {386, 420}, {64, 405},  {718, 405}, {64, 170},  {718, 170},
+                                           {179, 170}, {603, 170}, {179, 405}, {603, 405}, {294, 170}, {488, 170}};
+// Enemy rows: PvP heroes stand 64 points above the monsters of the same slot.
+constexpr float kMonster[kSlots + 1][2] = {{0, 0},      {384, 734},  {64, 790},   {718, 790}, {64, 1000}, {718, 1000},
+                                           {179, 1000}, {603, 1000}, {179, 790}, {603, 790}, {294, 1000}, {488, 1000}};
+constexpr float kPvpEnemyLift = 64.0f;
+// The action names by action number: 0 breathing, 1 attack, 2 rage attack, 3 hit.
+constexpr const char* kActionNames[] = {"huxi", "gongji", "gongji2", "souji"};
+
+const char* const kHeroTypeBGFile[] = {"none", "json/texture/pic/pic_biankuang_lan2.png",
+                                       "json/texture/pic/pic_biankuang_hong2.png",
+                                       "json/texture/pic/pic_biankuang_huang2.png"};
+
+std::string figureName(int picId) {
+    char name[32];
+    std::snprintf(name, sizeof name, "m_b_%04d", picId);
+    return name;
+}
+
+}  // namespace
+
+eng::Vec2 GetHeroNodePoint(int fighter, bool pvp) {
+    if (fighter >= 1 && fighter <= kSlots) return eng::Vec2(kOwnHero[fighter][0], kOwnHero[fighter][1]);
+    if (fighter <= -1 && fighter >= -kSlots) {
+        const float lift = pvp ? kPvpEnemyLift : 0.0f;
+        // Slot 1's PvP position (384, 800) is not the monster's plus the lift.
+        if (fighter == -1 && pvp) return eng::Vec2(384, 800);
+        return eng::Vec2(kMonster[-fighter][0], kMonster[-fighter][1] + lift);
+    }
+    return eng::Vec2();
+}
+
+eng::Vec2 GetMonsterNodePoint(int slot) {
+    if (slot < 1 || slot > kSlots) return eng::Vec2();
+    return eng::Vec2(kMonster[slot][0], kMonster[slot][1]);
+}
+
+const char* HeroTypeBGFile(int race) { return kHeroTypeBGFile[(race >= 0 && race <= 3) ? race : 0]; }
+
+void CBattleHeroNode::initializeHeroNode() { *this = CBattleHeroNode(); }
+
+void CBattleHeroNode::attachFrame(eng::ui::ImageView* frame, eng::Node* layout, int z) {
+    m_pFrame = frame;
+    m_pHpBar = dynamic_cast<eng::ui::LoadingBar*>(frame->getChildByTag(6));
+    m_pEnergyBar = dynamic_cast<eng::ui::LoadingBar*>(frame->getChildByTag(7));
+    m_pRedBar = dynamic_cast<eng::ui::LoadingBar*>(frame->getChildByTag(5));
+    frame->setPosition(m_FramePoint);
+    if (layout) layout->addChild(frame, z, m_iFighter + 1000);
+}
+
+void CBattleHeroNode::attachFigure(int picId) {
+    const std::string name = figureName(picId);
+    if (!eng::ArmatureDataManager::getInstance()->getArmatureData(name)) return;
+    m_pArmature = eng::Armature::create(name);
+    if (!m_pArmature) return;
+    m_pArmature->setAnchorPoint(eng::Vec2(0.5f, 0));
+    m_pArmature->setPosition(eng::Vec2(0, 10));
+    if (m_iFighter % 2 == 0) m_pArmature->setScaleX(-m_pArmature->getScaleX());
+    m_fFigureHeight = m_pArmature->getContentSize().height;
+    m_EffectOffset = eng::Vec2(0, m_fFigureHeight * 0.5f);
+    m_pFrame->addChild(m_pArmature, 1);
+    m_pArmature->getAnimation()->play(kActionNames[0]);
+}
+
+void CBattleHeroNode::initializeHeroInfo(int picId, int race, int fighter, eng::Node* layout, bool pvp) {
+    initializeHeroNode();
+    m_iFighter = fighter;
+    m_bLive = true;
+    m_iPicId = picId;
+    // A captain slot shows the captain's figure, whose actions time the rage action.
+    if (fighter == 1 || fighter == -1) m_iPicId = CBattleLayerData::SharedBattleBaseData()->getCaptainHeroPicId(fighter);
+    m_FramePoint = GetHeroNodePoint(fighter, pvp);
+    attachFrame(createHpImage(HeroTypeBGFile(race)), layout, 3);
+    attachFigure(m_iPicId);
+    setHpBar(100);
+    setEneryBar(0);
+}
+
+void CBattleHeroNode::initializeBenchHeroInfo(int picId, int race, int fighter, eng::Node* layout, bool pvp) {
+    if (layout) layout->removeChildByTag(fighter + 1000, true);
+    initializeHeroInfo(picId, race, fighter, layout, pvp);
+}
+
+void CBattleHeroNode::initializeMonsterInfo(int picId, int race, int fighter, int bossSlot, eng::Node* layout) {
+    initializeHeroNode();
+    m_iFighter = fighter;
+    m_bLive = true;
+    m_iPicId = picId;
+    m_bBoss = bossSlot != 0 && bossSlot == -fighter;
+    m_FramePoint = m_bBoss ? kBossFramePoint : GetMonsterNodePoint(-fighter);
+    attachFrame(m_bBoss ? createBossHpImage(HeroTypeBGFile(race)) : createHpImage(HeroTypeBGFile(race)), layout, 2);
+    attachFigure(picId);
+    if (m_bBoss) m_EffectOffset = eng::Vec2(-10, -272);
+    setHpBar(100);
+    m_iRedPercent = 100;
+    if (m_pRedBar) m_pRedBar->setPercent(100);
+    setEneryBar(0);
+}
+
+void CBattleHeroNode::setHpBar(int percent) {
+    m_iHpPercent = percent;
+    if (m_pHpBar) m_pHpBar->setPercent(static_cast<float>(percent));
+}
+
+void CBattleHeroNode::setEneryBar(int percent) {
+    if (m_pEnergyBar) m_pEnergyBar->setPercent(static_cast<float>(percent));
+}
+
+void CBattleHeroNode::updateRedHpBar(float dt) {
+    if (!IsLive() || !m_pRedBar || m_iRedPercent <= m_iHpPercent) return;
+    m_fRedTimer += dt;
+    if (m_fRedTimer < kRedBarStep) return;
+    const int step = (m_iRedPercent - m_iHpPercent) / 3;
+    m_iRedPercent -= step > 0 ? step : 1;
+    m_pRedBar->setPercent(static_cast<float>(m_iRedPercent));
+    m_fRedTimer = 0;
+}
+
+float CBattleHeroNode::movementSeconds(const char* movement) const {
+    const auto data = eng::ArmatureDataManager::getInstance()->getArmatureData(figureName(m_iPicId));
+    if (!data) return 0;
+    const eng::MovementData* m = data->movement(movement);
+    return m ? m->seconds() : 0;
+}
+
+float CBattleHeroNode::playArmatureAction(int action, bool pve, bool pvp, bool captain) {
+    if (action < 1 || action > 3) return 0;
+    if (!FigurePlaysAction(pve, pvp, m_iFighter, captain, m_iCurrentAction)) return 0;
+    const float seconds = movementSeconds(kActionNames[action]);
+    if (seconds <= 0) return 0;
+    m_iCurrentAction = action;
+    m_fActionLeft = seconds;
+    if (m_pArmature) m_pArmature->getAnimation()->play(kActionNames[action], 0);
+    return seconds;
+}
+
+void CBattleHeroNode::tickAction(float dt) {
+    if (m_iCurrentAction == 0) return;
+    m_fActionLeft -= dt;
+    if (m_fActionLeft > 0) return;
+    m_iCurrentAction = 0;
+    if (m_pArmature) m_pArmature->getAnimation()->play(kActionNames[0]);
+}
+
+void CBattleHeroNode::removeFrame() {
+    if (m_pFrame) m_pFrame->removeFromParentAndCleanup(true);
+    const int fighter = m_iFighter;
+    initializeHeroNode();
+    m_iFighter = fighter;
+}
+
+eng::Vec2 CBattleHeroNode::getHeroPoint() const {
+    const float k = m_bBoss ? -1.0f : 1.0f;
+    return eng::Vec2(m_FramePoint.x + m_EffectOffset.x, m_FramePoint.y + k * m_fFigureHeight * 0.5f);
+}
+
+}  // namespace Battle
+}  // namespace Dunmarrow

@@ -1,0 +1,657 @@
+#include "UI/Battle/BattleLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Config/GameConfig.h"
+#include "Core/Logger.h"
+#include "Core/Random.h"
+#include "Data/doc/GameDataManager.h"
+#include "Data/doc/MissionData.h"
+#include "Data/login/LoginValues.h"
+#include "Data/role/Player.h"
+#include "Data/role/PlayerHooks.h"
+#include "Engine/GameScene.h"
+#include "Event/EventMsg.h"
+#include "System/BattleEvent.h"
+#include "System/BattleLayerData.h"
+#include "System/HeroInWar.h"
+#include "System/WarFront.h"
+#include "UI/Activity/WizardRaceState.h"
+#include "UI/Battle/ExitBattleLayer.h"
+#include "UI/Battle/PlotRevalLayer.h"
+#include "UI/Common/CommonFunc.h"
+#include "UI/Common/GameStringFormat.h"
+#include "GameLogic/Effect/EffectAnimation.h"
+#include "engine/armature/armature.h"
+#include "engine/armature/armature_data_manager.h"
+#include "engine/console.h"
+#include "engine/director.h"
+#include "engine/touch.h"
+#include "engine/ui/bar_widgets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_widgets.h"
+#include "engine/ui/text_widgets.h"
+
+namespace Dunmarrow {
+namespace Battle {
+
+CBattleLayer* g_pBattleLayer = nullptr;
+eng::Vec2 g_WarTouchPoint;
+
+namespace {
+
+constexpr int kTimerDeathWait = 1;     // a monster's death effect: then it leaves, maybe ending the wave
+constexpr int kTimerRageActionEnd = 2;  // the captain's "jn01": then the rage skill lands
+constexpr int kTimerMarkRunsOut = 3;    // a QTE mark shown without its armature runs out at once
+constexpr int kTimerPrologueEnd = 4;    // the prologue's third-stage effect has played
+
+constexpr int kBattleMusic[3] = {6, 7, 19};
+constexpr int kClickSound = 2;
+constexpr int kGoldSound = 16;
+constexpr int kOpenAutoTapLimit = 17;  // "Open_Auto_Tap" in the level limits
+constexpr int kAutoTapTip = 164;
+constexpr int kPvpBackground = 102;
+constexpr int kTapBallEffect = 986;
+constexpr uint32_t kFirstStage = 10101;  // the progress mission once the prologue is over
+constexpr int kGuideCaptainRage = 1005;
+constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png";
+
+CBattleLayerData& data() { return *CBattleLayerData::SharedBattleBaseData(); }
+bool prologue() { return Data::PlayerHooks().PlayStartAnimationState() != 2; }
+// The newbie-guide mask is not built yet; the guide's battle pauses wait for it, so they are skipped.
+bool guideMaskShown() { return false; }
+int roleLevel() { return static_cast<int>(Data::g_player.GetPlayerData().wLevel); }
+
+template <class T>
+T* seek(eng::ui::Widget* root, const char* name) {
+    T* w = dynamic_cast<T*>(eng::ui::Widget::seekWidgetByName(root, name));
+    if (!w) eng::Console::writef("CBattleLayer: widget %s missing in json/pvebattlelayer.json", name);
+    return w;
+}
+
+void show(eng::ui::Widget* w, bool on) {
+    if (w) w->setVisible(on);
+}
+
+// Index of a fighter's node: enemy -1..-11 at 0..10, own 1..11 at 11..21; -1 otherwise.
+int nodeIndex(int fighter) {
+    if (fighter >= 1 && fighter <= 11) return fighter + 10;
+    if (fighter <= -1 && fighter >= -11) return -fighter - 1;
+    return -1;
+}
+
+}  // namespace
+
+std::vector<int> SplitDropGold(int gold, int pieces) {
+    std::vector<int> out;
+    if (gold <= 0 || pieces <= 0) return out;
+    out.assign(static_cast<size_t>(pieces), gold / pieces);
+    out.back() += gold % pieces;
+    return out;
+}
+
+void RegisterBattleScreen() {
+    Game::RegisterInterfaceFactory(Game::UILT_Battle, []() -> eng::Node* { return CBattleLayer::create(); });
+    InstallPlotLayerOpener();
+}
+
+CBattleLayer* CBattleLayer::create() {
+    auto* layer = new CBattleLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+CBattleLayer::CBattleLayer() {
+    for (auto& n : m_Nodes) n.initializeHeroNode();
+    InitQTEPInfo();
+    DM_CLAIM_INSTANCE(g_pBattleLayer, CBattleLayer);
+}
+
+CBattleLayer::~CBattleLayer() {
+    if (GetBattleScreen() == this) SetBattleScreen(nullptr);
+    DM_DROP_INSTANCE(g_pBattleLayer, CBattleLayer);
+}
+
+bool CBattleLayer::init() {
+    if (!eng::Layer::init()) return false;
+    if (!initializeLayerFromJsonFile("json/pvebattlelayer.json", true)) return false;
+    eng::ui::Widget* root = m_pLayoutRoot;
+    m_pRaceType = seek<eng::ui::Widget>(root, "ImageRaceType");
+    m_pBoxBack = seek<eng::ui::Widget>(root, "ImageBoxBack");
+    m_pLabelBox = seek<eng::ui::Label>(root, "LabelBox");
+    m_pGoldBack = seek<eng::ui::Widget>(root, "ImageGoldBack");
+    m_pLabelGold = seek<eng::ui::Label>(root, "LabelGold");
+    m_pScheduleBack = seek<eng::ui::Widget>(root, "ImageScheduleBlack");
+    m_pNowSchedule = seek<eng::ui::LabelAtlas>(root, "nowSchedule");
+    m_pSchedule = seek<eng::ui::LabelAtlas>(root, "Schedule");
+    m_pShieldBar = seek<eng::ui::LoadingBar>(root, "ShieldBar");
+    m_pEnemyCaptainBack = seek<eng::ui::Widget>(root, "EnemyCaptainBack");
+    m_pEnemyShieldBar = seek<eng::ui::LoadingBar>(root, "EnemyShieldBar");
+    m_pScrollView = seek<eng::ui::ScrollView>(root, "ScrollView");
+    m_pShadeImage = seek<eng::ui::Widget>(root, "ShadeImage");
+    m_pAutoBtn = seek<eng::ui::Button>(root, "AutoBtn");
+    m_pImageBlack = seek<eng::ui::ImageView>(root, "ImageBlack");
+    m_pExitBtn = dynamic_cast<eng::ui::Button*>(eng::ui::Widget::seekWidgetByTag(root, kExitButtonTag));
+    if (!m_pExitBtn) eng::Console::writef("CBattleLayer: button tag %d missing in json/pvebattlelayer.json", kExitButtonTag);
+    if (m_pAutoBtn) {
+        m_pAutoBtn->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType type) {
+            if (type == eng::ui::TouchEventType::Ended) OnAutoBtn();
+        });
+    }
+    if (m_pExitBtn) {
+        m_pExitBtn->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType type) {
+            if (type == eng::ui::TouchEventType::Ended) BtnExit();
+        });
+    }
+    if (m_pScrollView) m_pScrollView->setBounceEnabled(false);
+    m_pGoldLayer = Effect::CGoldSystemLayer::create();
+    m_pGoldLayer->createBatchNode("json/texture/pic/sz/pic_shuzizuhe_006.png", "json/texture/pic/sz/pic_shuzizuhe_006.plist");
+    m_pGoldLayer->setPosition(Effect::CGoldSystemLayer::kScreenPlace);
+    m_pGoldLayer->setListener(this);
+    m_pTouchGroup->addChild(m_pGoldLayer, 5);
+    return true;
+}
+
+// ---------------------------------------------------------------- entering and leaving
+
+void CBattleLayer::onEnter() {
+    CGameBaseLayer::onEnter();
+    initializeData();
+    initializeMission();
+    initLayerInfo();
+    initAutoBtn();
+    scheduleUpdate();
+    EventSystem::Sound::playMusic(kBattleMusic[Random::Next() % 3]);
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, 1, true);
+    // The battle's events reach this screen from now until it leaves.
+    SetBattleScreen(this);
+}
+
+void CBattleLayer::onExit() {
+    if (GetBattleScreen() == this) SetBattleScreen(nullptr);
+    eng::Director::getInstance()->getTouchDispatcher()->removeHandler(this);
+    unscheduleUpdate();
+    // The marks and hit effects go with their layer; a running shake puts the scene back first.
+    if (m_pQteLayer) m_pQteLayer->removeFromParentAndCleanup(true);
+    if (m_bShaking && Game::g_RootScene) Game::g_RootScene->setPosition(m_ShakeBase);
+    InitQTEPInfo();
+    removeLayerInfo();
+    CGameBaseLayer::onExit();
+}
+
+void CBattleLayer::initializeData() {
+    m_fDebounce = 0;
+    m_fGuideTime = 0;
+    m_bCaptainChange = false;
+    m_Timers.clear();
+    for (auto& n : m_Nodes) n.initializeHeroNode();
+}
+
+void CBattleLayer::initializeMission() {
+    m_pMission = nullptr;
+    if (!IsPvE() || !GGameDataMgr) return;
+    m_pMission = GGameDataMgr->m_MissionBaseData.GetMissionBaseByID(static_cast<unsigned int>(g_iMissionID));
+    if (!m_pMission) LOG_TRACE_INFO(__FUNCTION__, __LINE__, "CBattleLayer: no mission row %d: counters show 0", static_cast<int>(g_iMissionID));
+}
+
+void CBattleLayer::initLayerInfo() {
+    initBackImage();
+    initLabelInfo();
+    setScrollViewInfo(0);
+}
+
+void CBattleLayer::initBackImage() {
+    show(m_pShadeImage, false);
+    if (m_pGoldLayer) m_pGoldLayer->setVisible(true);
+    char file[64];
+    if (IsPvE()) {
+        std::snprintf(file, sizeof file, "json/texture/guanka/gk_%03d.png", m_pMission ? m_pMission->aiInfo[1] : 0);
+        m_sBackFile = file;
+        if (m_pImageBlack) m_pImageBlack->loadTexture(file);
+        show(m_pEnemyCaptainBack, false);
+        show(m_pEnemyShieldBar, false);
+        for (eng::ui::Widget* w : {m_pBoxBack, m_pGoldBack, m_pScheduleBack, m_pRaceType}) show(w, true);
+        if (m_pExitBtn) m_pExitBtn->setTouchEnabled(roleLevel() > kExitLevel);
+        if (prologue()) showHighWarFirstState();
+    } else if (IsPvP()) {
+        std::snprintf(file, sizeof file, "json/texture/guanka/gk_%03d.png", kPvpBackground);
+        m_sBackFile = file;
+        if (m_pImageBlack) m_pImageBlack->loadTexture(file);
+        show(m_pEnemyCaptainBack, true);
+        show(m_pEnemyShieldBar, true);
+        for (eng::ui::Widget* w : {m_pBoxBack, m_pGoldBack, m_pScheduleBack, m_pRaceType}) show(w, false);
+        if (m_pExitBtn) m_pExitBtn->setTouchEnabled(false);
+    }
+}
+
+void CBattleLayer::showNumber(eng::ui::LabelAtlas* label, int value, int width) {
+    if (label) label->setProperty(std::to_string(value), kNumberSheet, width, 40, "0");
+}
+
+void CBattleLayer::initLabelInfo() {
+    if (!IsPvE()) return;
+    m_iBoxCount = 0;
+    m_iGoldCount = 0;
+    m_iWave = 1;
+    if (m_pLabelBox) m_pLabelBox->setText("0");
+    if (m_pLabelGold) m_pLabelGold->setText("0");
+    showNumber(m_pNowSchedule, m_iWave, 27);
+    showNumber(m_pSchedule, m_pMission ? m_pMission->GetWaveNum() : 0, 28);
+}
+
+void CBattleLayer::removeLayerInfo() {
+    m_Timers.clear();
+    if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
+    m_pHighWarBack = nullptr;
+    if (m_pScrollView) m_pScrollView->removeAllChildren();
+    if (m_pLayoutRoot) {
+        // Frames first by tag, then every bare node (effects, armatures) the battle added.
+        for (int tag = 989; tag <= 1011; ++tag) {
+            if (tag != 1000) m_pLayoutRoot->removeChildByTag(tag, true);
+        }
+        std::vector<eng::Node*> bare;
+        for (eng::Node* child : m_pLayoutRoot->getChildren()) {
+            if (!dynamic_cast<eng::ui::Widget*>(child)) bare.push_back(child);
+        }
+        for (eng::Node* n : bare) n->removeFromParentAndCleanup(true);
+    }
+    for (auto& n : m_Nodes) n.initializeHeroNode();
+}
+
+// ---------------------------------------------------------------- buttons
+
+void CBattleLayer::initAutoBtn() {
+    if (!m_pAutoBtn) return;
+    if (IsPvP()) {
+        m_pAutoBtn->setTouchEnabled(false);
+        return;
+    }
+    m_pAutoBtn->setTouchEnabled(true);
+    const char* picture = "json/texture/btn/btn_guaji_001.png";
+    if (IsPveFestivalLimt() || data().GetAutoMode() == BAM_AutoTap)
+        picture = "json/texture/btn/btn_guaji_002.png";
+    else if (data().GetAutoMode() == BAM_FullAuto)
+        picture = "json/texture/btn/btn_guaji_002_001.png";
+    m_pAutoBtn->loadTextures(picture, picture, picture);
+}
+
+void CBattleLayer::OnAutoBtn() {
+    const bool festival = IsPveFestivalLimt();
+    const int mode = festival ? BAM_AutoTap : data().GetAutoMode();
+    if (prologue() && !(g_GuideId > 1002 && mode != BAM_AutoTap)) return;
+    if (festival) return;
+    EventSystem::Sound::playEffect(kClickSound);
+    const int unlock = g_iLevelLimit[kOpenAutoTapLimit];
+    if (roleLevel() < unlock) {
+        const std::string tip = Game::FormatGameStringInt(kAutoTapTip, unlock);
+        Game::CRootScene::ShowSystemTips(tip.c_str());
+        return;
+    }
+    data().SetAutoMode(mode % 3 + 1);
+    initAutoBtn();
+}
+
+void CBattleLayer::BtnExit() {
+    if (Front::g_WarFront.GetState() != Front::WFS_Fighting) return;
+    CExitBattleLayer* box = CExitBattleLayer::create();
+    if (box && Game::g_RootScene) Game::g_RootScene->Add2ndNodeChild(box);
+}
+
+// ---------------------------------------------------------------- touches and frames
+
+bool CBattleLayer::onTouchBegan(eng::Touch*) { return true; }
+void CBattleLayer::onTouchMoved(eng::Touch*) {}
+void CBattleLayer::onTouchEnded(eng::Touch* touch) { touchEndAt(touch->getLocation()); }
+
+void CBattleLayer::touchEndAt(const eng::Vec2& location) {
+    g_WarTouchPoint = location;
+    if (Front::g_WarFront.GetState() == Front::WFS_Over) data().send_ReConnect_Battle_Msg();
+    if (m_fDebounce > 0) return;
+    m_fDebounce = kTouchDebounce;
+    TouchQTE(location);
+    if (location.y <= kTouchLineY) return;
+    if (data().GetAutoMode() != BAM_Manual) return;
+    if (Front::g_WarFront.GetState() == Front::WFS_Fighting) Event::generateTapEvent();
+}
+
+void CBattleLayer::update(float dt) {
+    if (m_fDebounce > 0) m_fDebounce -= dt;
+    updateQTEShake(dt);
+    for (auto& n : m_Nodes) n.tickAction(dt);
+    runTimers(dt);
+    if (IsPvE()) m_Nodes[0].updateRedHpBar(dt);
+    if (!prologue() && m_fGuideTime > 0) {
+        m_fGuideTime -= dt;
+        if (m_fGuideTime <= 0) AddBattleNercomeTalk();
+    }
+    autoPressIcons();
+}
+
+void CBattleLayer::runTimers(float dt) {
+    // Timers fire in the order they were started; a firing may start new ones for a later frame.
+    std::vector<Timer> due;
+    for (auto it = m_Timers.begin(); it != m_Timers.end();) {
+        it->left -= dt;
+        if (it->left <= 0) {
+            due.push_back(*it);
+            it = m_Timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Timer& t : due) {
+        if (t.kind == kTimerDeathWait) {
+            if (CBattleHeroNode* n = GetHeroNode(t.fighter)) n->removeFrame();
+            CallBackSetNextTrunk();
+        } else if (t.kind == kTimerRageActionEnd) {
+            if (Hero::CHeroInWar* captain = Front::g_WarFront.GetHero(t.rage.iAttacker))
+                captain->setCaptainRageSkillState(0);
+            const Event::strTargetLists& l = t.rage.sTargets;
+            Event::generaterEffectCallBackEvent(t.rage.iAttacker, l.aiTargets, l.iTargetNum, l.aiBuffTargets,
+                                                l.iBuffTargetNum, t.rage.iAttackKind, 0);
+            if (g_GuideId == kGuideCaptainRage && guideMaskShown()) {
+                data().SetGuideTime(1.0f);
+                Front::g_WarFront.SetState(Front::WFS_Waiting);
+            }
+        } else if (t.kind == kTimerPrologueEnd) {
+            showHighWarThirdStateFinsh();
+        } else if (t.kind == kTimerMarkRunsOut) {
+            onBareMarkRunOut(t.fighter);
+        }
+    }
+}
+
+void CBattleLayer::startMarkRunOut(int fighter) {
+    Timer t;
+    t.kind = kTimerMarkRunsOut;
+    t.fighter = fighter;
+    m_Timers.push_back(t);
+}
+
+// ---------------------------------------------------------------- nodes
+
+CBattleHeroNode* CBattleLayer::GetHeroNode(int fighter) {
+    const int i = nodeIndex(fighter);
+    return i < 0 ? nullptr : &m_Nodes[i];
+}
+
+eng::Vec2 CBattleLayer::getHeroPoint(int fighter) {
+    CBattleHeroNode* n = GetHeroNode(fighter);
+    return n ? n->getHeroPoint() : eng::Vec2();
+}
+
+float CBattleLayer::effectSeconds(int effectId) const {
+    if (effectId == 0 || !GGameDataMgr) return 0;
+    SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    return row ? row->getTotalTime() : 0;
+}
+
+int CBattleLayer::effectCastType(int effectId) const {
+    if (effectId == 0 || !GGameDataMgr) return 0;
+    const SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    return row ? row->iCastType : 0;
+}
+
+bool CBattleLayer::anyEnemyLive() const {
+    for (int i = 0; i < 11; ++i) {
+        if (m_Nodes[i].IsLive()) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- IBattleScreen
+
+void CBattleLayer::playAttackEffect(const Event::strAttackEffectEvent& record) {
+    const int attacker = record.iAttacker;
+    const int kind = record.iAttackKind;
+    CBattleHeroNode* n = GetHeroNode(attacker);
+    const bool pve = IsPvE();
+    const Hero::CHeroInWar* hero = Front::g_WarFront.GetHero(attacker);
+    const bool captain = hero && hero->IsCaptain();
+    const bool live = n && n->IsLive();
+    float played = 0;
+    if (live) {
+        const int action = (pve && attacker < 0 && n->IsBoss() && kind == 3) ? 2 : 1;
+        played = n->playArmatureAction(action, pve, IsPvP(), captain);
+    }
+    const bool charged = hero && hero->IsAmassedAttack(kind);
+    const float gatherQi =
+        (kind > 1 && !charged && live) ? effectSeconds(GetHeroGatherQiEffectID(kind, attacker)) : 0.0f;
+    const float castDelay = CastDelay(kind, charged, played, gatherQi);
+    data().pushInEventList(std::make_unique<strAttackEffectUIEvent>(
+        attacker, record.sTargets, kind, record.iEffectId, effectCastType(record.iEffectId), record.fSpeed, castDelay));
+}
+
+void CBattleLayer::playSpellcastEffect(strAttackEffectUIEvent& record) {
+    float hitDelay = 0;
+    CBattleHeroNode* attacker = GetHeroNode(record.iAttacker);
+    if (attacker && attacker->IsLive()) {
+        const float total = effectSeconds(record.iEffectId);
+        for (int i = 0; i < record.sTargets.iTargetNum && i < 11; ++i) {
+            CBattleHeroNode* target = GetHeroNode(record.sTargets.aiTargets[i]);
+            if (target && target->IsLive()) hitDelay = HitDelay(record.iCastType, record.iAttacker, 1.0f, total);
+        }
+    }
+    record.fHitDelay = hitDelay;
+}
+
+void CBattleLayer::playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) {
+    data().AmassedInterruptEvent(record.iFighter);
+}
+
+void CBattleLayer::initializeHeroImage(int fighter, int picId, int race) {
+    CBattleHeroNode* n = GetHeroNode(fighter);
+    if (!n) return;
+    if (fighter < 0 && IsPvE()) {
+        int boss = 0;
+        const int wave = m_iWave - 1;
+        if (m_pMission && wave >= 0 && wave < SMissionBaseData::kMaxWaves) boss = m_pMission->aWaves[wave].iBossPosition;
+        n->initializeMonsterInfo(picId, race, fighter, boss, m_pLayoutRoot);
+        showNumber(m_pNowSchedule, m_iWave, 28);
+    } else if (fighter < 0 && IsPvP()) {
+        n->initializeHeroInfo(picId, race, fighter, m_pLayoutRoot, true);
+        if (fighter == -1) setCaptainShieldBar(-1, 100);
+    } else if (fighter > 0) {
+        n->initializeHeroInfo(picId, race, fighter, m_pLayoutRoot, IsPvP());
+        if (fighter == 1) setCaptainShieldBar(1, 100);
+    }
+}
+
+void CBattleLayer::initializeBenchHeroImage(int fighter, int picId, int race) {
+    CBattleHeroNode* n = GetHeroNode(fighter);
+    if (!n || (fighter < 0 && !IsPvP())) return;
+    n->initializeBenchHeroInfo(picId, race, fighter, m_pLayoutRoot, IsPvP());
+    if (fighter == 1 || fighter == -1) setCaptainShieldBar(fighter, 100);
+}
+
+void CBattleLayer::setHeroEneryBar(int fighter, int percent) {
+    if (CBattleHeroNode* n = GetHeroNode(fighter)) n->setEneryBar(percent);
+}
+
+void CBattleLayer::setHeroHpbar(int fighter, int percent) {
+    if (CBattleHeroNode* n = GetHeroNode(fighter)) n->setHpBar(percent);
+}
+
+void CBattleLayer::setCaptainShieldBar(int fighter, int percent) {
+    eng::ui::LoadingBar* bar = fighter >= 1 ? m_pShieldBar : m_pEnemyShieldBar;
+    if (bar) bar->setPercent(static_cast<float>(percent));
+}
+
+void CBattleLayer::Tap(const Event::strTapEffectUIEvent& record) {
+    CBattleHeroNode* captain = GetHeroNode(record.iCaptain);
+    CBattleHeroNode* target = GetHeroNode(record.iTarget);
+    if (!captain || !target || !captain->IsLive() || !target->IsLive()) return;
+    // The captain's ball flies to the target; the tap lands when it arrives.
+    const float flight = HitDelay(1, record.iCaptain, 1.0f, effectSeconds(kTapBallEffect));
+    data().pushInEventList(std::make_unique<strAttackEffectUIEvent>(record.iCaptain, record.iTarget, flight));
+}
+
+void CBattleLayer::playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& record) {
+    Timer t;
+    t.kind = kTimerRageActionEnd;
+    t.rage = record;
+    CBattleHeroNode* n = GetHeroNode(record.iAttacker);
+    t.left = n ? n->movementSeconds("jn01") : 0;
+    m_Timers.push_back(t);
+}
+
+void CBattleLayer::heroDead(int fighter) {
+    if (CBattleHeroNode* n = GetHeroNode(fighter)) n->removeFrame();
+}
+
+void CBattleLayer::monsterDead(const Event::strMonsterDeadEvent& record) {
+    CBattleHeroNode* n = GetHeroNode(record.iFighter);
+    if (!n || !n->IsLive()) return;
+    Timer t;
+    t.kind = kTimerDeathWait;
+    t.fighter = record.iFighter;
+    t.left = effectSeconds(DeathEffectId(n->IsBoss()));
+    m_Timers.push_back(t);
+}
+
+void CBattleLayer::BattleEnd(int /*result*/) {
+    if (prologue()) {
+        // The prologue sends no result; its closing dialogue and progress are the story box's.
+        data().releaseData();
+        data().SetAutoMode(BAM_Manual);
+        if (m_pGoldLayer) m_pGoldLayer->setVisible(false);
+        addHighWarBackImage();
+        Game::OpenPlotLayer(6, 1);
+        Data::g_PassMissionInfo.dwMissionId = kFirstStage;
+        return;
+    }
+    data().sendMsg();
+}
+
+void CBattleLayer::HandleGoldDrop(const Event::strGoldDropEvent& record) {
+    if (m_pGoldLayer) m_pGoldLayer->addParticle(Effect::kGoldCoin, record.iGold);
+    EventSystem::Sound::playEffect(kGoldSound);
+}
+
+void CBattleLayer::AddBattleNercomeTalk() {
+    if (!IsNercomerGuideIds(1000, 1001, 1004, 1006, 1007, 0)) return;
+    OpenNercomerGuides(1000, 1001, 1004, 1006, 1007, 0);
+    // Only the guide mask releases this wait: without it the pause is skipped.
+    if ((g_GuideId == 1000 || g_GuideId == 1007) && guideMaskShown()) Front::g_WarFront.SetState(Front::WFS_Waiting);
+}
+
+// ---------------------------------------------------------------- prologue
+
+void CBattleLayer::addHighWarBackImage() {
+    if (!m_pLayoutRoot) return;
+    if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
+    m_pHighWarBack = eng::ui::ImageView::create(m_sBackFile);
+    m_pHighWarBack->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pHighWarBack->setPosition(eng::Vec2(384, 640));
+    m_pHighWarBack->setScale(2.0f);
+    m_pLayoutRoot->addChild(m_pHighWarBack, 7);
+}
+
+void CBattleLayer::addHighWarEffect(int effectId, const eng::Vec2& at, int loop) {
+    if (!m_pHighWarBack || !GGameDataMgr) return;
+    const SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(effectId);
+    // A missing row or figure shows nothing.
+    if (!row || !row->szArmatureName || !eng::ArmatureDataManager::getInstance()->getArmatureData(row->szArmatureName))
+        return;
+    eng::Armature* effect = createArmatureAndPlayDefaultByName(row->szArmatureName, loop);
+    if (!effect) return;
+    effect->setPosition(at);
+    effect->setScale(0.5f);
+    m_pHighWarBack->addChild(effect, 8);
+}
+
+void CBattleLayer::showHighWarFirstState() {
+    addHighWarBackImage();
+    addHighWarEffect(704, eng::Vec2(0, 150), -1);
+    Game::OpenPlotLayer(4, 1);
+}
+
+void CBattleLayer::showHighWarSecondState() {
+    for (int slot = 2; slot <= 11; ++slot) {
+        const eng::Vec2 p = GetHeroNodePoint(slot, false);
+        addHighWarEffect(999, eng::Vec2((p.x - 384) * 0.5f, (p.y - 640 + 20) * 0.5f), -1);
+    }
+    Game::OpenPlotLayer(7, 1);
+}
+
+void CBattleLayer::showHighWarThirdState() {
+    addHighWarEffect(705, eng::Vec2(), 0);
+    Timer t;
+    t.kind = kTimerPrologueEnd;
+    t.left = effectSeconds(705);
+    m_Timers.push_back(t);
+}
+
+void CBattleLayer::showHighWarThirdStateFinsh() {
+    if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
+    m_pHighWarBack = nullptr;
+    Front::g_WarFront.SetState(Front::WFS_Fighting);
+    Front::g_WarFront.Initialize();
+    AddBattleNercomeTalk();
+}
+
+// ---------------------------------------------------------------- wave end
+
+void CBattleLayer::CallBackSetNextTrunk() {
+    monsterDeadDropItem();
+    setNextTrunk();
+}
+
+void CBattleLayer::monsterDeadDropItem() {
+    if (anyEnemyLive()) return;
+    g_WarTouchPoint = eng::Vec2();
+    const int wave = m_iWave - 1;
+    if (wave >= 0 && wave < CBattleLayerData::kDropIds && data().DropIds()[wave] != 0 && m_pGoldLayer)
+        m_pGoldLayer->addParticle(Effect::kTreasureBox, 1);
+    dropGoldEffect();
+}
+
+void CBattleLayer::dropGoldEffect() {
+    const int wave = m_iWave - 1;
+    if (!m_pMission || wave < 0 || wave >= SMissionBaseData::kMaxWaves) return;
+    const SMissionWave& entry = m_pMission->aWaves[wave];
+    const int gold = static_cast<int>(static_cast<float>(m_pMission->aiInfo[8]) * entry.fValue3);
+    if (gold <= 0) return;
+    const int pieces = static_cast<int>(Random::Next() % 6) + (entry.iBossPosition != 0 ? 16 : 6);
+    for (int piece : SplitDropGold(gold, pieces)) {
+        if (m_pGoldLayer) m_pGoldLayer->addParticle(Effect::kGoldCoin, piece);
+    }
+    EventSystem::Sound::playEffect(kGoldSound);
+}
+
+void CBattleLayer::setNextTrunk() {
+    if (anyEnemyLive()) return;
+    if (IsPveWizard())
+        CEventWizardManager::sharedEventWizardManager()->setTrunkInfo();
+    else
+        Event::generaterMonsterDeadEffectCallBackEvent();
+    ++m_iWave;
+}
+
+void CBattleLayer::dropGoldEffectCallBack(int value) {
+    m_iGoldCount += value;
+    if (m_pLabelGold) m_pLabelGold->setText(std::to_string(m_iGoldCount));
+}
+
+void CBattleLayer::dropBoxEffectCallBack(int value) {
+    m_iBoxCount += value;
+    if (m_pLabelBox) m_pLabelBox->setText(std::to_string(m_iBoxCount));
+}
+
+void CBattleLayer::showGoldNumString(int value, const eng::Vec2& coinPosition) {
+    if (m_pGoldLayer) m_pGoldLayer->addGoldNum(value, coinPosition);
+}
+
+eng::Vec2 CBattleLayer::GetWarTouchPoint() const { return g_WarTouchPoint; }
+
+}  // namespace Battle
+}  // namespace Dunmarrow

@@ -1,0 +1,204 @@
+#pragma once
+// The battle screen, interface 30. The root scene keeps the one object for the whole run; it is
+// set up each time it enters the scene and cleared each time it leaves, and it is the installed
+// battle screen (Battle::SetBattleScreen) only while in the scene, so no event of the queue ever
+// reaches a node of a battle that has gone.
+#include <string>
+#include <vector>
+
+#include "Engine/GameLayer.h"
+#include "GameLogic/Effect/GoldSystemLayer.h"
+#include "System/BattleScreen.h"
+#include "UI/Battle/BattleHeroNode.h"
+
+namespace eng {
+class Armature;
+namespace ui {
+class Button;
+class ImageView;
+class LabelAtlas;
+class Label;
+class LoadingBar;
+class ScrollView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+namespace Dunmarrow {
+struct SMissionBaseData;
+
+namespace Battle {
+
+// Gold of a wave end split into `pieces`: gold / pieces each, the last also carrying the remainder.
+std::vector<int> SplitDropGold(int gold, int pieces);
+// Registers interface 30 with the root scene and installs the story trigger.
+void RegisterBattleScreen();
+
+class CBattleLayer : public CGameBaseLayer, public IBattleScreen, public Effect::IGoldSystemListener {
+public:
+    static constexpr float kTouchLineY = 190.0f;
+    static constexpr float kTouchDebounce = 0.064f;
+    static constexpr int kExitButtonTag = 25;
+    static constexpr int kExitLevel = 7;  // the exit button needs a role level above this
+
+    static CBattleLayer* create();
+    CBattleLayer();
+    ~CBattleLayer() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
+    // The touch end at a design point (what onTouchEnded runs).
+    void touchEndAt(const eng::Vec2& location);
+    void OnAutoBtn();
+    void BtnExit();
+    void initAutoBtn();
+    void SetNoviceGuideTime(float seconds) { m_fGuideTime = seconds; }
+
+    // The prologue's three stages: each dialogue's close starts the next.
+    void showHighWarFirstState();
+    void showHighWarSecondState();
+    void showHighWarThirdState();
+    void showHighWarThirdStateFinsh();
+    eng::ui::ImageView* highWarBackImage() const { return m_pHighWarBack; }
+
+    CBattleHeroNode* GetHeroNode(int fighter);
+    eng::Vec2 getHeroPoint(int fighter);
+    void CallBackSetNextTrunk();
+    void monsterDeadDropItem();
+    void setNextTrunk();
+
+    // ---- QTE marks and full-rage icons ----
+    static constexpr float kQteRadiusSquared = 8556.25f;  // a radius of 92.5 points
+    static constexpr float kShakeSeconds = 0.05f;
+    void TouchQTE(const eng::Vec2& point);
+    void BtnHeadIcon(int fighter);
+    void onQTEFrameEvent(int tag, const std::string& name);
+    void onQTEMovementEvent(int tag);
+    void onAutoTouchQTE(int hero, int slot);
+    void cleanQTEHitInfo(int hero, int slot);
+    void setScrollViewInfo(int count);
+    eng::Node* qteLayer() const { return m_pQteLayer; }
+    eng::Armature* mark(int hero, int slot) const;
+    int markCount(int hero) const;
+    int markGrade(int hero, int slot) const;
+    bool shaking() const { return m_bShaking; }
+
+    int waveNumber() const { return m_iWave; }
+    int goldCount() const { return m_iGoldCount; }
+    int boxCount() const { return m_iBoxCount; }
+    Effect::CGoldSystemLayer* goldLayer() const { return m_pGoldLayer; }
+    eng::ui::Button* exitButton() const { return m_pExitBtn; }
+    eng::ui::Button* autoButton() const { return m_pAutoBtn; }
+
+    // ---- Battle::IBattleScreen ----
+    void playAttackEffect(const Event::strAttackEffectEvent& record) override;
+    void playSpellcastEffect(strAttackEffectUIEvent& record) override;
+    void playAmassedEffect(const Event::strAttackAmassedEffectEvent& record) override;
+    void initializeHeroImage(int fighter, int picId, int race) override;
+    void initializeBenchHeroImage(int fighter, int picId, int race) override;
+    void setHeroEneryBar(int fighter, int percent) override;
+    void setHeroHpbar(int fighter, int percent) override;
+    void setCaptainShieldBar(int fighter, int percent) override;
+    void pushBackMaxSkillIcon(int change, int fighter, int icon) override;
+    void Tap(const Event::strTapEffectUIEvent& record) override;
+    void playCaptainRageSkillAction(const Event::strCaptainRageSkillActionUIEvent& record) override;
+    void heroDead(int fighter) override;
+    void monsterDead(const Event::strMonsterDeadEvent& record) override;
+    void BattleEnd(int result) override;
+    void HandleSetHeroIconTouchEnable(int fighter, bool enable) override;
+    void HandleQTEEvent(int fighter) override;
+    void HandleGoldDrop(const Event::strGoldDropEvent& record) override;
+    void AddBattleNercomeTalk() override;
+
+    // ---- Effect::IGoldSystemListener ----
+    void dropGoldEffectCallBack(int value) override;
+    void dropBoxEffectCallBack(int value) override;
+    void showGoldNumString(int value, const eng::Vec2& coinPosition) override;
+    eng::Vec2 GetWarTouchPoint() const override;
+
+private:
+    struct Timer {
+        float left = 0;
+        int kind = 0;
+        int fighter = 0;
+        Event::strCaptainRageSkillActionUIEvent rage;
+    };
+
+    void initializeData();
+    void initializeMission();
+    void initLayerInfo();
+    void initBackImage();
+    void initLabelInfo();
+    void removeLayerInfo();
+    void addHighWarBackImage();
+    void addHighWarEffect(int effectId, const eng::Vec2& at, int loop);
+    void dropGoldEffect();
+    void showNumber(eng::ui::LabelAtlas* label, int value, int width);
+    float effectSeconds(int effectId) const;
+    int effectCastType(int effectId) const;
+    bool anyEnemyLive() const;
+    void runTimers(float dt);
+    void autoPressIcons();
+    void InitQTEPInfo();
+    // A mark without its armature runs out on the next frame.
+    void startMarkRunOut(int fighter);
+    void onBareMarkRunOut(int fighter);
+    void generateQTEArmature(int fighter, int slot);
+    void hitMark(int hero, int slot, bool byTouch);
+    void generateQTEHitArmature(const eng::Vec2& point, int grade, int hero, int slot);
+    void generaterQTEGoldDrop(int grade);
+    void updateQTEShake(float dt);
+    void addHeadIconButton(int picId, int position, int fighter);
+    void removeHeadIconButton(int fighter);
+    eng::ui::Button* headIcon(int fighter) const;
+    void placeHeadIcon(eng::ui::Button* icon, int position);
+
+    CBattleHeroNode m_Nodes[22];
+    Effect::CGoldSystemLayer* m_pGoldLayer = nullptr;  // owned by the touch group
+    const SMissionBaseData* m_pMission = nullptr;
+    eng::ui::ImageView* m_pHighWarBack = nullptr;  // the prologue's enlarged background, in the layout root
+    std::string m_sBackFile;
+    eng::ui::ImageView* m_pImageBlack = nullptr;
+    eng::ui::Widget* m_pRaceType = nullptr;
+    eng::ui::Widget* m_pBoxBack = nullptr;
+    eng::ui::Label* m_pLabelBox = nullptr;
+    eng::ui::Widget* m_pGoldBack = nullptr;
+    eng::ui::Label* m_pLabelGold = nullptr;
+    eng::ui::Widget* m_pScheduleBack = nullptr;
+    eng::ui::LabelAtlas* m_pNowSchedule = nullptr;
+    eng::ui::LabelAtlas* m_pSchedule = nullptr;
+    eng::ui::LoadingBar* m_pShieldBar = nullptr;
+    eng::ui::Widget* m_pEnemyCaptainBack = nullptr;
+    eng::ui::LoadingBar* m_pEnemyShieldBar = nullptr;
+    eng::ui::ScrollView* m_pScrollView = nullptr;
+    eng::ui::Widget* m_pShadeImage = nullptr;
+    eng::ui::Button* m_pAutoBtn = nullptr;
+    eng::ui::Button* m_pExitBtn = nullptr;
+    std::vector<Timer> m_Timers;
+    // QTE state: marks by own hero 1..11 and slot 0..2.
+    eng::Node* m_pQteLayer = nullptr;  // child of this screen while a battle shows marks
+    int m_aiMarks[12] = {};
+    int m_aiGrade[12][3] = {};
+    eng::Armature* m_apMark[12][3] = {};  // children of the QTE layer
+    float m_fShakeTimer = 0;
+    bool m_bShaking = false;
+    eng::Vec2 m_ShakeBase;
+    int m_iWave = 1;
+    int m_iBoxCount = 0;
+    int m_iGoldCount = 0;
+    bool m_bCaptainChange = false;
+    float m_fDebounce = 0;
+    float m_fGuideTime = 0;
+};
+
+extern CBattleLayer* g_pBattleLayer;
+extern eng::Vec2 g_WarTouchPoint;
+
+}  // namespace Battle
+}  // namespace Dunmarrow

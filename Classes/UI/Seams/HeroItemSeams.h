@@ -1,0 +1,90 @@
+#pragma once
+// The hero, equipment and item screens that their replies reach: each pointer is set while its
+// screen exists. Screens that read the reply get the packet for the call only; the others get
+// the object id the reply carries, or nothing.
+#include <cstdint>
+
+namespace Dunmarrow {
+namespace Net {
+struct _SNetPacket;
+}
+
+class IEvolutionLayer {
+public:
+    virtual ~IEvolutionLayer() = default;
+    virtual void ReceiveEvoInfo() = 0;
+};
+extern IEvolutionLayer* g_pEvolutionLayer;
+
+class ITuPoLayer {
+public:
+    virtual ~ITuPoLayer() = default;
+    virtual void ReceiveBreakInfo(uint64_t heroId) = 0;
+};
+extern ITuPoLayer* g_pTuPoLayer;
+
+class IHeroListLayer {
+public:
+    virtual ~IHeroListLayer() = default;
+    virtual void ReceiveRaiseHeroFromServer(uint64_t heroId) = 0;
+};
+extern IHeroListLayer* g_pHeroBagLayer;
+
+class IPartnerLayer {
+public:
+    virtual ~IPartnerLayer() = default;
+    virtual void ReceiveAllEquipEhanceInfo(Net::_SNetPacket* packet) = 0;
+    virtual void RecvAllEquipOnInfo() = 0;
+};
+extern IPartnerLayer* g_pPartnerLayer;
+
+class IEquipSaleSelectLayer {
+public:
+    virtual ~IEquipSaleSelectLayer() = default;
+    virtual void ReceiveSaleInfoFromServer(Net::_SNetPacket* packet) = 0;
+};
+extern IEquipSaleSelectLayer* g_pEquipSaleLayer;
+
+class IEquipRefineLayer {
+public:
+    virtual ~IEquipRefineLayer() = default;
+    virtual void ReceiveRefineMsgFromServer() = 0;
+};
+extern IEquipRefineLayer* g_pEquipRefineLayer;
+
+class IEquipSelectListLayer {
+public:
+    virtual ~IEquipSelectListLayer() = default;
+    virtual void ReceiveEquipMoveInfoFromServer() = 0;
+};
+extern IEquipSelectListLayer* g_pEquipSelectLayer;
+
+class IEquipListLayer {
+public:
+    virtual ~IEquipListLayer() = default;
+    virtual void ReceiveCreateEquipFromServer(uint64_t equipId) = 0;
+};
+extern IEquipListLayer* g_pEquipBagLayer;
+
+class IEquipFenJieSelectLayer {
+public:
+    virtual ~IEquipFenJieSelectLayer() = default;
+    virtual void ReceiveFenJieInfoFromServer(Net::_SNetPacket* packet) = 0;
+};
+extern IEquipFenJieSelectLayer* g_pEquipFenJieLayer;
+
+class IItemSaleSelectLayer {
+public:
+    virtual ~IItemSaleSelectLayer() = default;
+    virtual void ReceiveItemSaleInfoFromServer(Net::_SNetPacket* packet) = 0;
+};
+extern IItemSaleSelectLayer* g_pItemSaleSelectLayer;
+
+class IItemListLayer {
+public:
+    virtual ~IItemListLayer() = default;
+    virtual void ReceiveDropMsg() = 0;
+};
+extern IItemListLayer* g_pItemBagLayer;
+
+}  // namespace Dunmarrow
