@@ -32,6 +32,8 @@ public:
     virtual IInnerEverydaySign* GetEverydaySignPage() { return nullptr; }
     virtual IInnerAchieve* GetAchievePage() { return nullptr; }
     virtual IChargeSuccession* GetChargeSuccessionPage() { return nullptr; }
+    // A reconnect brought a new role record: the hub re-reads its activities.
+    virtual void RefreshEventActivityForReconnect() {}
 };
 extern IEventMainLayer* g_pEventMainLayer;
 
