@@ -14,7 +14,10 @@
 #include "java/entry_points.h"
 #include "java/java_side.h"
 #include "keystore/device_key_store.h"
+#include "scene_probe.h"
 #include "touch_script.h"
+#include "engine/ui/text_widgets.h"
+#include "engine/ui/widget.h"
 
 namespace host {
 
@@ -60,6 +63,31 @@ public:
             return true;
         }
         return false;
+    }
+    bool typeText(const std::string& text, std::string* error) override {
+        eng::ui::TextField* field = attachedTextField(eng::Director::getInstance()->getRunningScene());
+        if (!field) {
+            *error = "no text field has the keyboard";
+            return false;
+        }
+        field->insertText(text);
+        return true;
+    }
+    bool press(const std::string& selector, float* x, float* y, std::string* error) override {
+        const eng::ui::Widget* widget = findWidget(eng::Director::getInstance()->getRunningScene(), selector);
+        if (!widget) {
+            *error = "no visible widget matches " + selector;
+            return false;
+        }
+        const eng::Vec2 at = widgetCentre(widget);
+        *x = at.x;
+        *y = at.y;
+        touch(ScriptCommand::Kind::Down, 0, at.x, at.y);
+        return true;
+    }
+    void dumpScreen() override {
+        for (const std::string& line : describeWidgets(eng::Director::getInstance()->getRunningScene()))
+            eng::Console::write(line);
     }
     bool command(const std::string& name, const std::vector<std::string>& args, std::string* error) override {
         return app_.runCommand(name, args, error);

@@ -81,6 +81,10 @@ std::string usage() {
            "  server INDEX        the server screen's enter: connect to list entry INDEX\n"
            "  create-role NAME GENDER  the role-name screen's confirm (gender 0 or 1)\n"
            "  reconnect           the disconnect box's retry\n"
+           "  type TEXT           key TEXT into the text field that has the keyboard (never shown)\n"
+           "  press SELECTOR      tap the centre of the topmost visible widget matching name=N,\n"
+           "                      tag=T1/T2/... or text=T; no match stops the run with exit code 3\n"
+           "  dump screen         one console line per visible widget (path, type, tag, name, text)\n"
            "Exit codes: 0 done, 1 the game failed to launch, 2 bad options or assets.\n";
 }
 

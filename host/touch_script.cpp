@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "scene_probe.h"
+
 namespace host {
 
 namespace {
@@ -36,6 +38,16 @@ int applicationCommandWords(const std::string& verb) {
     for (const auto& c : kCommands)
         if (verb == c.name) return c.words;
     return -1;
+}
+
+// The rest of the line after the verb, as typed, without the blanks around it (comments still
+// end it).
+std::string restOfLine(const std::string& body, const char* verb) {
+    std::string rest = body.substr(body.find(verb) + std::char_traits<char>::length(verb));
+    const size_t first = rest.find_first_not_of(" \t");
+    rest = first == std::string::npos ? "" : rest.substr(first);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+    return rest;
 }
 
 }  // namespace
@@ -104,14 +116,31 @@ ScriptParse parseScript(const std::string& text) {
             c.kind = verb == "back" ? K::Back : verb == "background" ? K::Background : verb == "foreground" ? K::Foreground : K::End;
             r.commands.push_back(c);
         } else if (verb == "input") {
-            // The rest of the line, as typed (comments still end it).
-            const size_t at = body.find("input") + 5;
-            std::string rest = body.substr(at);
-            const size_t first = rest.find_first_not_of(" \t");
-            rest = first == std::string::npos ? "" : rest.substr(first);
-            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             c.kind = K::Input;
-            c.text = rest;
+            c.text = restOfLine(body, "input");
+            r.commands.push_back(c);
+        } else if (verb == "type") {
+            // The text may be secret: the error names the command only.
+            c.kind = K::Type;
+            c.text = restOfLine(body, "type");
+            if (c.text.empty()) return fail("type takes a text");
+            r.commands.push_back(c);
+        } else if (verb == "press") {
+            c.kind = K::Press;
+            c.text = restOfLine(body, "press");
+            if (!validSelector(c.text))
+                return fail("press takes a selector: press name=Button_2344, press tag=2/3 or press text=OK");
+            r.commands.push_back(c);
+            ScriptCommand pause;
+            pause.kind = K::WaitFrames;
+            pause.frames = 1;
+            pause.line = line;
+            r.commands.push_back(pause);
+            c.kind = K::PressUp;
+            r.commands.push_back(c);
+        } else if (verb == "dump") {
+            if (w.size() != 2 || w[1] != "screen") return fail("dump takes one word: dump screen");
+            c.kind = K::DumpScreen;
             r.commands.push_back(c);
         } else if (verb == "until") {
             // TEXT is everything between the verb and the last word, as typed.
@@ -192,6 +221,24 @@ void ScriptRunner::beforeFrame(double dt, Sink& sink) {
             case K::Background: sink.background(); break;
             case K::Foreground: sink.foreground(); break;
             case K::Input: sink.input(c.text); break;
+            case K::Type: {
+                std::string why;
+                if (!sink.typeText(c.text, &why)) {
+                    fail(c, "type: " + why);
+                    return;
+                }
+                break;
+            }
+            case K::Press: {
+                std::string why;
+                if (!sink.press(c.text, &pressX_, &pressY_, &why)) {
+                    fail(c, "press: " + why);
+                    return;
+                }
+                break;
+            }
+            case K::PressUp: sink.touch(K::Up, 0, pressX_, pressY_); break;
+            case K::DumpScreen: sink.dumpScreen(); break;
             case K::Until:
                 if (sink.consoleHas(c.text)) break;
                 until_ = &c;

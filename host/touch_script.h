@@ -16,6 +16,13 @@
 //   until TEXT SECONDS     wait until a console line containing TEXT appears (TEXT may hold
 //                          spaces; lines are searched from after the last one an `until`
 //                          matched); past SECONDS of game time the run stops with an error
+//   type TEXT              key TEXT into the text field that has the keyboard (tap it first);
+//                          the text is never shown
+//   press SELECTOR         a tap at the centre of the first visible widget, topmost first, that
+//                          matches name=N, tag=T1/T2/... (a tag path) or text=T; no match stops
+//                          the run with an error
+//   dump screen            one console line per visible widget: path, type, tag, name, text
+//                          (a password field shows its masked text)
 //   end                    stop the run here
 //
 // Commands of the application, run in the game through the engine's command channel (the
@@ -32,14 +39,15 @@ namespace host {
 
 struct ScriptCommand {
     enum class Kind {
-        WaitFrames, WaitSeconds, Down, Move, Up, Cancel, Back, Background, Foreground, Input, Until, App, End
+        WaitFrames, WaitSeconds, Down, Move, Up, Cancel, Back, Background, Foreground, Input, Until, App, Type,
+        Press, PressUp, DumpScreen, End
     };
     Kind kind = Kind::End;
     int id = 0;
     float x = 0, y = 0;
     long frames = 0;
     double seconds = 0;
-    std::string text;               // input text, until text, or the application command's name
+    std::string text;               // input, until or typed text, a selector, or the command's name
     std::vector<std::string> args;  // an application command's words
     int line = 0;
 };
@@ -65,6 +73,17 @@ public:
         // True when a console line containing text appeared since the last match (which then
         // moves past that line).
         virtual bool consoleHas(const std::string& /*text*/) { return false; }
+        // Keys text into the focused text field; false with a reason (never the text) when none.
+        virtual bool typeText(const std::string& /*text*/, std::string* error) {
+            *error = "no text field has the keyboard";
+            return false;
+        }
+        // Finds the widget and puts finger 0 down at its centre; false with a reason when none.
+        virtual bool press(const std::string& selector, float* /*x*/, float* /*y*/, std::string* error) {
+            *error = "no visible widget matches " + selector;
+            return false;
+        }
+        virtual void dumpScreen() {}
         // An application command; false with a reason when the application refuses it.
         virtual bool command(const std::string& name, const std::vector<std::string>& /*args*/, std::string* error) {
             *error = "no application takes " + name;
@@ -90,6 +109,7 @@ private:
     double secondsLeft_ = 0;
     const ScriptCommand* until_ = nullptr;  // the `until` being waited on
     double untilLeft_ = 0;
+    float pressX_ = 0, pressY_ = 0;  // where the last press went down
     bool ended_ = false;
     std::string failure_;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -22,6 +23,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
     Dunmarrow::Battle::RegisterBattleScreen();
+    // Before the first frame handles ShowLogo, which opens the logo screen.
+    Dunmarrow::RegisterLoginScreens();
     Dunmarrow::Engine::initializeRoutine();
     return true;
 }

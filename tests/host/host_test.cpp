@@ -388,7 +388,7 @@ TEST(HostBinary, ExitCodesAndHelp) {
     for (const char* option : {"--assets", "--writable", "--local-res", "--frames", "--seconds", "--script", "--step",
                                "--real-time", "--frame-size", "--device-info", "--input", "--exit-confirm", "--console",
                                "--help", "until TEXT", "login ACCOUNT PASSWORD", "server INDEX",
-                               "create-role NAME GENDER", "reconnect"}) {
+                               "create-role NAME GENDER", "reconnect", "type TEXT", "press SELECTOR", "dump screen"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
     }
 }

@@ -183,7 +183,7 @@ TEST(ScenarioFile, TheSampleRoadsCarryWholeRecords) {
         {"returning", "game", 2, 29, 8, 753}, {"returning", "game", 2, 31, 31, 753},
         {"returning", "game", 2, 7, 7, 0},    {"new", "game", 2, 4, 8, 753},
         {"new", "game", 2, 29, 6, 0},         {"returning", "login", 1, 6, 6, 86 + 2 * 98},
-        {"new", "login", 1, 6, 6, 86 + 98},   {"no-servers", "login", 1, 6, 6, 86},
+        {"new", "login", 1, 6, 6, 86 + 2 * 98},  {"no-servers", "login", 1, 6, 6, 86},
         {"login-error", "login", 1, 6, 6, 86},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // The real host binary on the build's sample assets, in real time: the start-up states 1 to 4
-// pass and the login screen reports that it is not there yet; with the test server of the test
+// pass, the logo screen opens and starts them, the login screen opens; with the test server of the test
 // and a road script, the road runs to the home or first-start screen's open request.
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ TEST(HostRun, RealTimeRunReachesTheLoginStateWithTheSampleAssets) {
     ASSERT_EQ(status, 0) << console;
 
     size_t from = 0;
-    for (const char* line : {"[QUILLON]:swith to the statup status[1]", "Interface{24} CLogoLayer is not available",
+    for (const char* line : {"[QUILLON]:swith to the statup status[1]", "open the interface[24] CLogoLayer",
                              "[QUILLON]:swith to the statup status[2]", "[QUILLON]:swith to the statup status[3]",
-                             "[QUILLON]:swith to the statup status[4]", "Interface{1} CLoginLayer is not available"}) {
+                             "[QUILLON]:swith to the statup status[4]", "open the interface[1] CLoginLayer"}) {
         const size_t at = console.find(line, from);
         ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << console;
         from = at;
@@ -115,7 +115,7 @@ TEST(HostRun, TheReturningRoadReachesTheHomeScreen) {
     const HostRoad road = playRoad("returning", std::string("until swith to the statup status[4] 20\n"
                                                             "server 5\n"
                                                             "login marsh ") + kPassword + "\n"
-                                                            "until Interface{7} 10\n"
+                                                            "until open the interface[7] 10\n"
                                                             "server 0\n"
                                                             "until Interface{16} CHomePageLayer is not available 10\n");
     ASSERT_EQ(road.status, 0) << road.console;
@@ -134,9 +134,9 @@ TEST(HostRun, TheReturningRoadReachesTheHomeScreen) {
 TEST(HostRun, TheNewPlayerRoadCreatesARoleAndReachesTheFirstStart) {
     const HostRoad road = playRoad("new", std::string("until swith to the statup status[4] 20\n"
                                                       "login fern ") + kPassword + "\n"
-                                                      "until Interface{7} 10\n"
+                                                      "until open the interface[7] 10\n"
                                                       "server 0\n"
-                                                      "until Interface{6} 10\n"
+                                                      "until open the interface[6] 10\n"
                                                       "create-role Fern 1\n"
                                                       "until Interface{42} CStartArmatureLayer is not available 10\n");
     ASSERT_EQ(road.status, 0) << road.console;
