@@ -56,7 +56,7 @@ std::string usage() {
            "  --local-res DIR     the local resource path the Java side reports (default: the writable directory)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
-           "  --script FILE       touches and keys to feed; the run stops at its end\n"
+           "  --script FILE       touches, keys and road commands to feed; the run stops at its end\n"
            "  --step S            the fixed frame step in seconds (default 0.016667)\n"
            "  --real-time         take frame times from the wall clock instead of fixed steps\n"
            "  --frame-size WxH    the device frame in pixels (default 768x1280)\n"
@@ -69,6 +69,16 @@ std::string usage() {
            "                      $XDG_CONFIG_HOME/dunmarrow/device.key or ~/.config/dunmarrow/device.key)\n"
            "  --help              this text\n"
            "Without --frames, --seconds or --script the host runs until the game exits.\n"
+           "Script commands (one a line, # starts a comment):\n"
+           "  wait N | wait Ss    let N frames or S seconds of game time pass\n"
+           "  down|move|up|cancel ID X Y, tap X Y   touches at design points\n"
+           "  back, background, foreground, input TEXT, end\n"
+           "  until TEXT S        wait for a console line containing TEXT; after S seconds of game\n"
+           "                      time the run stops with exit code 3\n"
+           "  login ACCOUNT PASSWORD   the login screen's enter (the password is never shown)\n"
+           "  server INDEX        the server screen's enter: connect to list entry INDEX\n"
+           "  create-role NAME GENDER  the role-name screen's confirm (gender 0 or 1)\n"
+           "  reconnect           the disconnect box's retry\n"
            "Exit codes: 0 done, 1 the game failed to launch, 2 bad options or assets.\n";
 }
 

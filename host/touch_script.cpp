@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -24,6 +25,17 @@ bool whole(const std::string& s, long* out) {
     if (!number(s, &v) || v != std::floor(v) || v < 0 || v > 1e9) return false;
     *out = static_cast<long>(v);
     return true;
+}
+
+// The application commands the host knows by name and word count.
+int applicationCommandWords(const std::string& verb) {
+    static const struct {
+        const char* name;
+        int words;
+    } kCommands[] = {{"login", 2}, {"server", 1}, {"create-role", 2}, {"reconnect", 0}};
+    for (const auto& c : kCommands)
+        if (verb == c.name) return c.words;
+    return -1;
 }
 
 }  // namespace
@@ -101,6 +113,30 @@ ScriptParse parseScript(const std::string& text) {
             c.kind = K::Input;
             c.text = rest;
             r.commands.push_back(c);
+        } else if (verb == "until") {
+            // TEXT is everything between the verb and the last word, as typed.
+            double seconds = 0;
+            const size_t last = body.find_last_not_of(" \t");
+            const size_t lastStart = body.find_last_of(" \t", last);
+            const size_t at = body.find("until") + 5;
+            std::string text = lastStart == std::string::npos || lastStart < at ? "" : body.substr(at, lastStart - at);
+            const size_t first = text.find_first_not_of(" \t");
+            text = first == std::string::npos ? "" : text.substr(first);
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+            if (w.size() < 3 || text.empty() || !number(w.back(), &seconds) || seconds <= 0)
+                return fail("until takes a text and a number of seconds: until Interface{7} 10");
+            c.kind = K::Until;
+            c.text = text;
+            c.seconds = seconds;
+            r.commands.push_back(c);
+        } else if (const int words = applicationCommandWords(verb); words >= 0) {
+            // Only the count is checked here; the words themselves may be secret (a password).
+            if (static_cast<int>(w.size()) - 1 != words)
+                return fail(verb + " takes " + std::to_string(words) + (words == 1 ? " word" : " words"));
+            c.kind = K::App;
+            c.text = verb;
+            c.args.assign(w.begin() + 1, w.end());
+            r.commands.push_back(c);
         } else {
             return fail("unknown command " + verb);
         }
@@ -109,10 +145,26 @@ ScriptParse parseScript(const std::string& text) {
     return r;
 }
 
+void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+    failure_ = "line " + std::to_string(c.line) + ": " + why;
+    ended_ = true;
+}
+
 void ScriptRunner::beforeFrame(double dt, Sink& sink) {
     if (ended_) return;
     // A wait lets this many frames (or this much time) pass before the next command.
-    if (framesLeft_ > 0) {
+    if (until_) {
+        if (!sink.consoleHas(until_->text)) {
+            untilLeft_ -= dt;
+            if (untilLeft_ <= 1e-9) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", until_->seconds);
+                fail(*until_, "\"" + until_->text + "\" did not appear within " + seconds + " s");
+            }
+            return;
+        }
+        until_ = nullptr;
+    } else if (framesLeft_ > 0) {
         --framesLeft_;
         if (framesLeft_ > 0) return;
     } else if (secondsLeft_ > 1e-9) {
@@ -140,6 +192,20 @@ void ScriptRunner::beforeFrame(double dt, Sink& sink) {
             case K::Background: sink.background(); break;
             case K::Foreground: sink.foreground(); break;
             case K::Input: sink.input(c.text); break;
+            case K::Until:
+                if (sink.consoleHas(c.text)) break;
+                until_ = &c;
+                untilLeft_ = c.seconds;
+                return;
+            case K::App: {
+                std::string why;
+                // The reason names the command, never its words.
+                if (!sink.command(c.text, c.args, &why)) {
+                    fail(c, c.text + ": " + why);
+                    return;
+                }
+                break;
+            }
             case K::End:
                 ended_ = true;
                 return;

@@ -31,6 +31,7 @@
 #include "Event/cb/GameSound.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
 #include "NetWork/Network.h"
 #include "Paths/PlatformPaths.h"
@@ -124,6 +125,8 @@ void initializeRoutine() {
     Net::initializeNetwork();
     GameNet::initializeGameNetwork();
     GameNet::initializeGameMsgTypeHandle();
+    // After the transport unit exists: the road installs its callbacks in it.
+    GameNet::installLoginRoad();
     GameNet::registerPlayerDataLoginResets();
 
     EventSystem::initializeEventMsgFunction();

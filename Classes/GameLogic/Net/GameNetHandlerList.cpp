@@ -1,6 +1,7 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
 #include "GameLogic/Net/GameNetHandle.h"
+#include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
 
@@ -9,9 +10,27 @@ namespace GameNet {
 namespace {
 
 const std::vector<SNetHandlerEntry> kNone = {};
-const std::vector<SNetHandlerEntry> kLS_Login = {};
+const std::vector<SNetHandlerEntry> kLS_Login = {
+    {NLL_NONE, &Recv_NLL_Nothing},
+    {NLL_Logout, &Recv_NLL_Nothing},
+    {NLL_Version, &Recv_NLL_Nothing},
+    {NLL_Sort, &Recv_NLL_Nothing},
+    {NLL_Timeout, &Recv_NLL_Nothing},
+    {NLL_Login_Merge, &Recv_NLL_Login_Merge},
+};
 const std::vector<SNetHandlerEntry> kGS_Login = {
+    {NGL_NONE, &Recv_NGL_Nothing},
+    {NGL_ERROR, &Recv_NGL_ERROR},
+    {NGL_Login, &Recv_NGL_Nothing},
+    {NGL_Logout, &Recv_NGL_Nothing},
+    {NGL_CreatRole, &Recv_NGL_Nothing},
+    {NGL_DeleteRole, &Recv_NGL_Nothing},
+    {NGL_Register, &Recv_NGL_Register},
+    {NGL_TimeLapse, &Recv_NGL_Nothing},
+    {NGL_RoleInfo, &Recv_NGL_RoleInfo},
+    {NGL_ItemInfo, &Recv_NGL_ItemInfo},
     {NGL_SaveBattleVal, &Recv_NGL_Ignored},
+    {NGL_TaskInfo, &Recv_NGL_TaskInfo},
     {NGL_Present, &Recv_NGL_Present},
     {NGL_ACTIVITY, &Recv_NGL_ACTIVITY},
     {NGL_SetItem, &Recv_NGL_Ignored},
@@ -26,6 +45,7 @@ const std::vector<SNetHandlerEntry> kGS_Login = {
     {NGL_Version, &Recv_NGL_Version},
     {NGL_AdventureData, &Recv_NGL_AdventureData},
     {NGL_MissionReward, &Recv_NGL_MissionReward},
+    {NGL_Login_ReConnect, &Recv_NGL_Login_ReConnect},
     {NGL_Augury_RecoverTime, &Recv_NGL_Augury_RecoverTime},
     {NGL_EliterNovice, &Recv_NGL_EliterNovice},
     {NGL_UnreadWorldChat, &Recv_NGL_UnreadWorldChat},

@@ -20,6 +20,8 @@ public:
     virtual void CheckAddRedFlag() = 0;
     // The hub's plot-competition page, or null when the hub holds none.
     virtual IPlotCompetition* GetPlotCompetitionPage() = 0;
+    // A reconnect brought a new role record: the hub re-reads its activities.
+    virtual void RefreshEventActivityForReconnect() {}
 };
 extern IEventMainLayer* g_pEventMainLayer;
 
