@@ -20,7 +20,6 @@ char g_szSelectedServerName[28] = {};
 SPassMissionInfo g_PassMissionInfo;
 uint8_t g_PlayerGender = 0;
 int g_iSelectFilter = 0;
-uint8_t g_bCreateRole = 0;
 
 namespace {
 char s_szServerName[256] = {};

@@ -1,5 +1,7 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
+#include "GameLogic/Net/ChatHandlers.h"
+#include "GameLogic/Net/FriendHandlers.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
@@ -61,8 +63,25 @@ const std::vector<SNetHandlerEntry> kGS_Hero = {};
 const std::vector<SNetHandlerEntry> kGS_Battle = {};
 const std::vector<SNetHandlerEntry> kGS_Shop = {};
 const std::vector<SNetHandlerEntry> kGS_Present = {};
-const std::vector<SNetHandlerEntry> kGS_Friend = {};
-const std::vector<SNetHandlerEntry> kGS_Chat = {};
+const std::vector<SNetHandlerEntry> kGS_Friend = {
+    {NET_GS_FRIEND_ADD, &Recv_NET_GS_FRIEND_ADD},
+    {NET_GS_FRIEND_SEARCH, &Recv_NET_GS_FRIEND_SEARCH},
+    {NET_GS_FRIEND_SEARCH_RANDOM, &Recv_NET_GS_FRIEND_SEARCH_RANDOM},
+    {NET_GS_FRIEND_LIST, &Recv_NET_GS_FRIEND_LIST},
+    {NET_GS_FRIEND_APPLY, &Recv_NET_GS_FRIEND_APPLY},
+    {NET_GS_FRIEND_HANDLE, &Recv_NET_GS_FRIEND_HANDLE},
+    {NET_GS_FRIEND_ENCOURAGE, &Recv_NET_GS_FRIEND_ENCOURAGE},
+    {NET_GS_FRIEND_DELETE, &Recv_NET_GS_FRIEND_DELETE},
+    {NET_GS_FRIEND_RECIVEPHYSICAL, &Recv_NET_GS_FRIEND_RECIVEPHYSICAL},
+};
+const std::vector<SNetHandlerEntry> kGS_Chat = {
+    {NET_GS_CHAT_RECV, &Recv_NET_GS_CHAT_RECV},
+    {NET_GS_CHAT_WORLD, &Recv_NET_GS_CHAT_WORLD},
+    {NET_GS_WORLD_NOTICE, &Recv_NET_GS_WORLD_NOTICE},
+    {NET_GS_GM_NOTICE, &Recv_NET_GS_GM_NOTICE},
+    {NET_GS_CHAT_GUILD, &Recv_NET_GS_CHAT_GUILD},
+    {NET_GS_CHAT_FORBID, &Recv_NET_GS_CHAT_FORBID},
+};
 const std::vector<SNetHandlerEntry> kGS_Award = {};
 const std::vector<SNetHandlerEntry> kGS_Item = {};
 const std::vector<SNetHandlerEntry> kGS_Rank = {};

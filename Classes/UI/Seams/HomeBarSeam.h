@@ -4,6 +4,8 @@
 namespace Dunmarrow {
 namespace GameNet {
 struct SChatWorld;
+struct S_Net_WorldNotice;
+struct SGMNoticeInfo;
 }
 
 class IMainBottomLayer2 {
@@ -17,6 +19,11 @@ public:
     virtual void RefreshLimitActivity() = 0;
     // Adds a copy of the line to the bar's ticker.
     virtual void PushOneChatMsg(const GameNet::SChatWorld& line) = 0;
+    // The chat and friend handlers' calls (empty until the bar implements them).
+    virtual void PushOneNoticeMsg(const GameNet::S_Net_WorldNotice& /*notice*/) {}
+    virtual void ShowGmMsg(const GameNet::SGMNoticeInfo& /*notice*/) {}
+    // The friend mark: a private message, an application or a stamina gift waits.
+    virtual void ShowFriendRedLabel() {}
 };
 extern IMainBottomLayer2* g_pMainBottomLayer2;
 
