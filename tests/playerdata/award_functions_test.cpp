@@ -35,7 +35,8 @@ std::vector<uint8_t> AwardList(const std::vector<SSAwardItem>& awards, int claim
 uint32_t RoleWordAt(size_t offset) {
     uint8_t bytes[_SSCPlayerData::kSize] = {};
     EXPECT_TRUE(Data::WriteRecord(Data::g_player.GetPlayerData(), bytes, sizeof bytes));
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<uint32_t>(bytes[offset + 3]) << 24;
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           static_cast<uint32_t>(bytes[offset + 3]) << 24;
 }
 
 class AwardTest : public PlayerDataTest {

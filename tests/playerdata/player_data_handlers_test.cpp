@@ -69,7 +69,8 @@ std::vector<HandlerCase> Cases() {
              return s.GetPkShopDataByID(1)->iBuyTime == 3 && s.GetPkShopDataByID(2)->iBuyTime == 1 &&
                     s.GetPkShopDataByID(0)->iBuyTime == 0;
          }},
-        {"adventure run and stars", NGL_AdventureData, Bytes().append(Adventure(1, 2)).u8(4).u8(3).u8(2).u8(1).u8(3), {},
+        {"adventure run and stars", NGL_AdventureData,
+         Bytes().append(Adventure(1, 2)).u8(4).u8(3).u8(2).u8(1).u8(3), {},
          nullptr,
          [](PlayerDataTest& t) {
              CCrazyAdventureData& a = t.tables().m_CrazyAdventureData;

@@ -83,7 +83,9 @@ inline std::vector<uint8_t> ChatLine(uint64_t roleId, const std::string& name, c
 
 // One present of 257 bytes with its id and title.
 inline std::vector<uint8_t> Present(uint64_t id, const std::string& title) {
-    return Bytes().u64(id).fill(0, 24).text(title, 50).text("content", 100).fill(0, 35).fill(0, 35).u32(1700000000).u8(0);
+    // id, 24 unread bytes, title, content, five attachments, 35 unread bytes, send time, state
+    return Bytes().u64(id).fill(0, 24).text(title, 50).text("content", 100).fill(0, 35).fill(0, 35)
+        .u32(1700000000).u8(0);
 }
 
 // Every seam at once, each call written down in order as "name args".
@@ -147,7 +149,8 @@ public:
     }
     void SortMailGift() override {
         note("SortMailGift");
-        std::sort(gifts.begin(), gifts.end(), [](const auto& a, const auto& b) { return a.qwPresentId < b.qwPresentId; });
+        std::sort(gifts.begin(), gifts.end(),
+                  [](const auto& a, const auto& b) { return a.qwPresentId < b.qwPresentId; });
     }
     void RecvGiftBagMsgFromServer() override { note("RecvGiftBagMsgFromServer"); }
     // Money.

@@ -24,7 +24,9 @@ struct SChatWorld {
     uint32_t dwTime = 0;  // seconds since 1970
     char szText[kTextSize] = {};
 
-    template <class V> void Visit(V& v) { v(qwRoleId); v(szName); v(byLook); v(wLevel); v(iCardNumber); v(dwTime); v(szText); }
+    template <class V> void Visit(V& v) {
+        v(qwRoleId); v(szName); v(byLook); v(wLevel); v(iCardNumber); v(dwTime); v(szText);
+    }
 };
 
 // Reads one line and checks its two texts: each must be valid UTF-8 within its field (the name

@@ -26,7 +26,8 @@ struct _SSCPresent_Login {
     uint8_t byState = 0;  // 0 not received, 1 received
 
     template <class V> void Visit(V& v) {
-        v(qwPresentId); v(byUnused8); v(szTitle); v(szContent); v(sAttachment); v(byUnused217); v(iSendTime); v(byState);
+        v(qwPresentId); v(byUnused8); v(szTitle); v(szContent); v(sAttachment); v(byUnused217);
+        v(iSendTime); v(byState);
     }
 };
 
