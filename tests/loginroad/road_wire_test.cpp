@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "Config/GameConfig.h"
@@ -45,6 +46,11 @@ class RoadOnTheWire : public RoadTest {
 protected:
     void SetUp() override {
         RoadTest::SetUp();
+        // The network thread writes console lines too.
+        eng::Console::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> guard(consoleLock_);
+            console_.push_back(line);
+        });
         GameNet::setNetRequestSink(nullptr);  // the network this time
         Config::g_appVersion = {1, 2, 3};
         Config::g_resVersion = {4, 5, 6};
@@ -89,9 +95,24 @@ protected:
     }
     testserver::TestServer& server(const char* name) { return *servers_[name]; }
 
+    std::vector<std::string> lines() {
+        std::lock_guard<std::mutex> guard(consoleLock_);
+        return console_;
+    }
+    void clearLines() {
+        std::lock_guard<std::mutex> guard(consoleLock_);
+        console_.clear();
+    }
+    int seenCount(const std::string& text) {
+        int n = 0;
+        for (const std::string& l : lines()) n += l.find(text) != std::string::npos;
+        return n;
+    }
+    bool seen(const std::string& text) { return seenCount(text) > 0; }
+
     bool framesUntil(const std::string& line) {
         const auto end = std::chrono::steady_clock::now() + kWait;
-        while (!consoleHas(line)) {
+        while (!seen(line)) {
             if (std::chrono::steady_clock::now() > end) return false;
             frame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -127,6 +148,7 @@ protected:
     }
 
     std::map<std::string, std::unique_ptr<testserver::TestServer>> servers_;
+    std::mutex consoleLock_;
 };
 
 TEST_F(RoadOnTheWire, AReturningPlayerReachesTheHomeScreen) {
@@ -159,10 +181,11 @@ TEST_F(RoadOnTheWire, AQuietGameServerGetsTheEmptyHeartbeat) {
         for (const auto& f : frames("game", 0)) n += f.type == 2 && f.id == GameNet::NGL_TimeLapse;
         return n;
     };
-    const size_t before = frames("game", 0).size();
     // 16 s of game time without a message (frames of the frame loop's 0.25 s cap).
     for (int i = 0; i < 64; ++i) frame(0.25f);
-    ASSERT_TRUE(server("game").waitForFrames(0, before + 1, 5000));
+    const auto end = std::chrono::steady_clock::now() + kWait;
+    while (heartbeats() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(heartbeats(), 1);
     for (const auto& f : frames("game", 0))
         if (f.id == GameNet::NGL_TimeLapse) {
@@ -215,7 +238,7 @@ TEST_F(RoadOnTheWire, AChannelLoginSendsItsTextAndLogsNoneOfIt) {
     Logger::uninitializeLogger();
     for (const char* secret : {"chan-U5er", "T0KEN"}) {
         EXPECT_EQ(readFile(dir_.file("gamelog.txt")).find(secret), std::string::npos) << secret;
-        for (const std::string& line : console_) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const std::string& line : lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
     channel::QuickSDK::reset();
 }
@@ -229,7 +252,7 @@ TEST_F(RoadOnTheWire, NoSecretReachesTheConsoleOrTheLog) {
     const std::string secrets[] = {kPassword, "1122334455667788", std::to_string(kLoginKey), "PayKey-"};
     for (const std::string& secret : secrets) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
-        for (const std::string& line : console_) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const std::string& line : lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
     EXPECT_EQ(readFile(dir_.file("LoginInfo.bin")).find(kPassword), std::string::npos) << "the password is sealed";
 }
@@ -237,7 +260,7 @@ TEST_F(RoadOnTheWire, NoSecretReachesTheConsoleOrTheLog) {
 TEST_F(RoadOnTheWire, AReconnectSendsTheSameLoginAsReconnectAndChangesNoScreen) {
     playReturningRoad();
     const std::vector<uint8_t> firstLogin = frames("game", 0)[0].payload;
-    console_.clear();
+    clearLines();
     GameNet::reconnectGameServer();
     ASSERT_TRUE(framesUntil("system tip{重新连接成功}"));
     ASSERT_TRUE(server("game").waitForFrames(1, 1, 5000));
@@ -249,8 +272,8 @@ TEST_F(RoadOnTheWire, AReconnectSendsTheSameLoginAsReconnectAndChangesNoScreen) 
     for (int i = 0; i < 30; ++i) frame(1.0f / 60.0f);
     EXPECT_EQ(Data::g_player.GetPlayerData().wLevel, 13) << "the reply's record";
     EXPECT_NE(Data::g_player.GetHero(5001), nullptr) << "nothing released";
-    EXPECT_EQ(consoleCount("system tip{重新连接成功}"), 1);
-    EXPECT_FALSE(consoleHas("Interface{"));
+    EXPECT_EQ(seenCount("system tip{重新连接成功}"), 1);
+    EXPECT_FALSE(seen("Interface{"));
     EXPECT_EQ(g_iConnectType.load(), 0);
 }
 
@@ -259,7 +282,7 @@ TEST_F(RoadOnTheWire, AFailedReconnectLeavesTheNextLoginFresh) {
     // A game server that is gone: the reconnect never reads a key block.
     const uint16_t gamePort = Data::g_gsServerList[0].wPort;
     server("game").setRefuse(true);
-    console_.clear();
+    clearLines();
     GameNet::reconnectGameServer();
     ASSERT_TRUE(framesUntil("system tip{网络连接异常，请检查网络后重试}"));
     EXPECT_EQ(g_iConnectType.load(), 1);

@@ -111,12 +111,15 @@ std::vector<std::pair<int, int>> keys(const std::vector<testserver::ConnectionRe
 const char kPassword[] = "Host-road-pw7";
 
 TEST(HostRun, TheReturningRoadReachesTheHomeScreen) {
+    // A server index before any list: the call's assertion line, and the script goes on.
     const HostRoad road = playRoad("returning", std::string("until swith to the statup status[4] 20\n"
+                                                            "server 5\n"
                                                             "login marsh ") + kPassword + "\n"
                                                             "until Interface{7} 10\n"
                                                             "server 0\n"
                                                             "until Interface{16} CHomePageLayer is not available 10\n");
     ASSERT_EQ(road.status, 0) << road.console;
+    EXPECT_NE(road.console.find("connectGameServer Index>= 0 && Index<g_gsServerList.size() "), std::string::npos);
     const std::vector<std::pair<int, int>> login = {{1, 6}};
     EXPECT_EQ(keys(road.login), login);
     ASSERT_FALSE(road.game.empty());

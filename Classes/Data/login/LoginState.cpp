@@ -1,5 +1,7 @@
 #include "Data/login/LoginState.h"
 
+#include "Data/login/LoginValues.h"
+
 namespace Dunmarrow {
 namespace Data {
 
@@ -9,7 +11,6 @@ std::vector<GameNet::_SGameServerInfo> g_gsServerList;
 int32_t g_ServerIndex = 0;
 int32_t g_iPlayerAction = 0;
 char g_szCreateName[24] = {};
-uint8_t g_bCreateRole = 0;
 
 void ResetLoginState() {
     g_iLoginServerIdx = 0;
@@ -30,7 +31,6 @@ void ResetLoginState() {
 }  // namespace Data
 
 std::atomic<int> g_iConnectType{0};
-uint8_t g_PlayerGender = 0;
 int32_t g_iPlayStartAnumationState = 2;
 uint16_t g_wOpenFuncLvl = 0;
 int32_t g_iOpenPay = 0;

@@ -38,8 +38,8 @@ extern uint64_t g_qwRandKey;                               // login key, echoed 
 extern std::vector<GameNet::_SGameServerInfo> g_gsServerList;  // at most kMaxGameServers
 extern int32_t g_ServerIndex;                              // list index of the game server last connected
 extern int32_t g_iPlayerAction;                            // 1 server choice, 2 the role record arrived
-extern char g_szCreateName[24];                            // typed on the role-creation screen
-extern uint8_t g_bCreateRole;                              // 1 once a role was created in this run
+extern char g_szCreateName[24];                            // typed on the role-creation screen (its gender
+                                                           // and created-role mark stand in LoginValues.h)
 
 // Back to a fresh process (tests).
 void ResetLoginState();
@@ -49,7 +49,6 @@ void ResetLoginState();
 // 1 while a game-server reconnect is under way (the next game login is (2,31)); the game
 // read-key callback clears it on the network thread.
 extern std::atomic<int> g_iConnectType;
-extern uint8_t g_PlayerGender;                 // chosen on the role-creation screen
 extern int32_t g_iPlayStartAnumationState;     // 0 a new role with the start animation; 2 at start
 extern uint16_t g_wOpenFuncLvl;                // level of the last function-unlock row shown
 extern int32_t g_iOpenPay;                     // recharge open, from the role record

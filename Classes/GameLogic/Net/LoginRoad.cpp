@@ -195,7 +195,7 @@ void handleErrorCallback(int, int code, const char*) {
 }
 
 void createRole() {
-    SendNetRequest(Build_NGL_CreatRole(Data::g_szCreateName, g_PlayerGender));
+    SendNetRequest(Build_NGL_CreatRole(Data::g_szCreateName, Data::g_PlayerGender));
 }
 
 void sendPhoneInfo(const char* text) { SendNetRequest(Build_NET_GS_PHONE_INFO(text)); }

@@ -23,7 +23,7 @@ constexpr int kLoginReplyHeaderSize = 86;
 void connectLoginServer();
 void connectGameServer(int index);
 void reconnectGameServer();
-// (2,4) from Data::g_szCreateName and g_PlayerGender.
+// (2,4) from Data::g_szCreateName and Data::g_PlayerGender.
 void createRole();
 // (17,1) with the device text.
 void sendPhoneInfo(const char* text);

@@ -67,7 +67,7 @@ bool commandCreateRole(const Args& args, std::string* error) {
         *error = "create-role takes a name and a gender 0 or 1";
         return false;
     }
-    g_PlayerGender = static_cast<uint8_t>(gender);
+    Data::g_PlayerGender = static_cast<uint8_t>(gender);
     appStrcpy(Data::g_szCreateName, args[0].c_str(), sizeof Data::g_szCreateName);
     createRole();
     std::string device;
