@@ -1,5 +1,4 @@
 #include "Data/login/LoginValues.h"
-#include "Core/Random.h"
 
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
@@ -21,6 +20,7 @@ char g_szSelectedServerName[28] = {};
 SPassMissionInfo g_PassMissionInfo;
 uint8_t g_PlayerGender = 0;
 int g_iSelectFilter = 0;
+uint8_t g_bCreateRole = 0;
 
 namespace {
 char s_szServerName[256] = {};
@@ -54,7 +54,7 @@ uint64_t getCurrentTime() {
     struct timeval tv;
     if (gettimeofday(&tv, nullptr) != 0) {
         Logger::LogError("error in gettimeofday");
-        return static_cast<uint64_t>(Random::Next());
+        return static_cast<uint64_t>(lrand48());
     }
     return static_cast<uint64_t>(tv.tv_sec) * 1000u + static_cast<uint64_t>(tv.tv_usec) / 1000u;
 }
