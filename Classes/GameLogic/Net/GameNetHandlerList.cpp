@@ -5,6 +5,8 @@
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
+#include "GameLogic/Net/RankHandlers.h"
+#include "GameLogic/Net/ShopHandlers.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
 
 namespace Dunmarrow {
@@ -61,7 +63,21 @@ const std::vector<SNetHandlerEntry> kGS_Login = {
 const std::vector<SNetHandlerEntry> kGS_GM = {};
 const std::vector<SNetHandlerEntry> kGS_Hero = {};
 const std::vector<SNetHandlerEntry> kGS_Battle = {};
-const std::vector<SNetHandlerEntry> kGS_Shop = {};
+const std::vector<SNetHandlerEntry> kGS_Shop = {
+    {NET_GS_SHOP_NONE, &Recv_NET_GS_SHOP_NONE},
+    {NET_GS_SHOP_LOTTERY, &Recv_NET_GS_SHOP_LOTTERY},
+    {NET_GS_SHOP_SCORE, &Recv_NET_GS_SHOP_SCORE},
+    {NET_GS_SHOP_CHALLENGE_RESET, &Recv_NET_GS_SHOP_CHALLENGE_RESET},
+    {NET_GS_SHOP_TILI, &Recv_NET_GS_SHOP_TILI},
+    {NET_GS_SHOP_CHARGE, &Recv_NET_GS_SHOP_CHARGE},
+    {NET_GS_SHOP_COMPETITION, &Recv_NET_GS_SHOP_COMPETITION},
+    {NET_GS_SHOP_REVIVE_IN_BOSS, &Recv_NET_GS_SHOP_REVIVE_IN_BOSS},
+    {NET_GS_SHOP_AUTOATTACK, &Recv_NET_GS_SHOP_AUTOATTACK},
+    {NET_GS_SHOP_RANDOMSHOP_BUY, &Recv_NET_GS_SHOP_RANDOMSHOP_BUY},
+    {NET_GS_SHOP_RANDOMSHOP_FRESH, &Recv_NET_GS_SHOP_RANDOMSHOP_FRESH},
+    {NET_GS_SHOP_MONEY_PRODUCT, &Recv_NET_GS_SHOP_MONEY_PRODUCT},
+    {NET_GS_SHOP_VIPLEVEL_PRESENT, &Recv_NET_GS_SHOP_VIPLEVEL_PRESENT},
+};
 const std::vector<SNetHandlerEntry> kGS_Present = {};
 const std::vector<SNetHandlerEntry> kGS_Friend = {
     {NET_GS_FRIEND_ADD, &Recv_NET_GS_FRIEND_ADD},
@@ -84,7 +100,17 @@ const std::vector<SNetHandlerEntry> kGS_Chat = {
 };
 const std::vector<SNetHandlerEntry> kGS_Award = {};
 const std::vector<SNetHandlerEntry> kGS_Item = {};
-const std::vector<SNetHandlerEntry> kGS_Rank = {};
+const std::vector<SNetHandlerEntry> kGS_Rank = {
+    {NET_GS_RANK_NONE, &Recv_NET_GS_RANK_NONE},
+    {NET_GS_RANK_WIZARD, &Recv_NET_GS_RANK_WIZARD},
+    {NET_GS_RANK_PK, &Recv_NET_GS_RANK_PK},
+    {NET_GS_RANK_ARENA_TOP, &Recv_NET_GS_RANK_ARENA_TOP},
+    {NET_GS_RANK_ARENA_CHALLEGE, &Recv_NET_GS_RANK_ARENA_CHALLEGE},
+    {NET_GS_RANK_KILL_BOSS_HURT, &Recv_NET_GS_RANK_KILL_BOSS_HURT},
+    {NET_GS_RANK_ADVENTURE, &Recv_NET_GS_RANK_ADVENTURE},
+    {NET_GS_RANK_TASK, &Recv_NET_GS_RANK_TASK},
+    {NET_GS_RANK_BATTLEVALUE, &Recv_NET_GS_RANK_BATTLEVALUE},
+};
 const std::vector<SNetHandlerEntry> kGS_Activity = {};
 const std::vector<SNetHandlerEntry> kGS_Equip = {};
 const std::vector<SNetHandlerEntry> kGS_Alliance = {};

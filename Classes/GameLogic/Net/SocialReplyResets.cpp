@@ -2,6 +2,7 @@
 // login: the per-login reset empties it, after the player's release saved the private history.
 #include "Engine/GameScene.h"
 #include "GameLogic/Net/ChatHandlers.h"
+#include "GameLogic/Net/RankHandlers.h"
 
 namespace Dunmarrow {
 namespace GameNet {
@@ -11,6 +12,9 @@ void registerSocialReplyLoginResets() {
         g_WholeWorldNoticeMsg.Clear();
         g_chatMap.clear();
         g_fGmMsgRunTime = 0.f;
+        // An arena list whose last part never came does not leak into the next login.
+        g_bFirstRecvArenaTop = 0;
+        g_bFirstRecvArenaChallege = 0;
     });
 }
 

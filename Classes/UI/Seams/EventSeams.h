@@ -22,6 +22,9 @@ public:
     virtual IPlotCompetition* GetPlotCompetitionPage() = 0;
     // A reconnect brought a new role record: the hub re-reads its activities.
     virtual void RefreshEventActivityForReconnect() {}
+    // The recharge reply: whether the hub lists a page of that event type, and its removal.
+    virtual bool HasActivityPage(int /*type*/) const { return false; }
+    virtual void RemoveNoUseActivityLayer(int /*type*/) {}
 };
 extern IEventMainLayer* g_pEventMainLayer;
 
