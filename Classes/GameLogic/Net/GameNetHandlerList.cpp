@@ -1,5 +1,6 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
+#include "GameLogic/Net/AllianceHandlers.h"
 #include "GameLogic/Net/ChatHandlers.h"
 #include "GameLogic/Net/FriendHandlers.h"
 #include "GameLogic/Net/GameNetHandle.h"
@@ -113,7 +114,29 @@ const std::vector<SNetHandlerEntry> kGS_Rank = {
 };
 const std::vector<SNetHandlerEntry> kGS_Activity = {};
 const std::vector<SNetHandlerEntry> kGS_Equip = {};
-const std::vector<SNetHandlerEntry> kGS_Alliance = {};
+const std::vector<SNetHandlerEntry> kGS_Alliance = {
+    {NET_GS_GUILD_INFO, &Recv_NET_GS_GUILD_INFO},
+    {NET_GS_GUILD_ApplicationList, &Recv_NET_GS_GUILD_ApplicationList},
+    {NET_GS_GUILD_LIST_More, &Recv_NET_GS_GUILD_LIST_More},
+    {NET_GS_GUILD_MemberList, &Recv_NET_GS_GUILD_MemberList},
+    {NET_GS_GUILD_MEMBER_CHANGE, &Recv_NET_GS_GUILD_MEMBER_CHANGE},
+    {NET_GS_GUILD_ApplicantList, &Recv_NET_GS_GUILD_ApplicantList},
+    {NET_GS_GUILD_APPLICANT_CHANGE, &Recv_NET_GS_GUILD_APPLICANT_CHANGE},
+    {NET_GS_GUILD_CREATE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_DESTORY, &Recv_NET_GS_GUILD_DESTORY},
+    {NET_GS_GUILD_QUIT, &Recv_NET_GS_GUILD_QUIT},
+    {NET_GS_GUILD_APPLY, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_APPLY_REVOKE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_APPLY_HANDLE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_VICELEADER_HANDLE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_KICKMEMBER, &Recv_NET_GS_GUILD_KICKMEMBER},
+    {NET_GS_GUILD_TRANSFER, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_STATE_CHANGE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_CONTRIBUTE, &Recv_NET_GS_GUILD_CONTRIBUTE},
+    {NET_GS_GUILD_SCORE_AWARD, &Recv_NET_GS_GUILD_SCORE_AWARD},
+    {NET_GS_GUILD_SHOP, &Recv_NET_GS_GUILD_SHOP},
+    {NET_GS_GUILD_NameSearch, &Recv_NET_GS_GUILD_NameSearch},
+};
 const std::vector<SNetHandlerEntry> kEmpty = {};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the chat, friend, guild, rank and shop handlers keep across messages belongs to one
 // login: the per-login reset empties it, after the player's release saved the private history.
 #include "Engine/GameScene.h"
+#include "GameLogic/Net/AllianceHandlers.h"
 #include "GameLogic/Net/ChatHandlers.h"
 #include "GameLogic/Net/RankHandlers.h"
 
@@ -15,6 +16,9 @@ void registerSocialReplyLoginResets() {
         // An arena list whose last part never came does not leak into the next login.
         g_bFirstRecvArenaTop = 0;
         g_bFirstRecvArenaChallege = 0;
+        g_bSendAllianceInfoMsg = 0;
+        g_bAllianceRankInfo = 0;
+        g_bFromMainBottomLayer2 = 0;
     });
 }
 

@@ -1,4 +1,5 @@
 // The social, guild, rank and shop seams start null: their objects are not built yet.
+#include "UI/Seams/GuildSeams.h"
 #include "UI/Seams/RankShopSeams.h"
 #include "UI/Seams/SocialSeams.h"
 
@@ -9,6 +10,13 @@ IFriendMessageLayer* g_pFriendMessageLayer = nullptr;
 IFriendRankLayer* g_pFriendRankLayer = nullptr;
 IFriendMailLayer* g_pFriendMailLayer = nullptr;
 IDeckHeroesLayer* g_pDeckHeroesLayer = nullptr;
+
+IAllianceApplicationList* g_pAllianceApplicationList = nullptr;
+ICongressHallLayer* g_pCongressHallLayer = nullptr;
+ITopMemberTipsLayer* g_pTopMemberTipsLayer = nullptr;
+IAllianceHomeLayer* g_pAllianceHomeLayer = nullptr;
+IDonatePlace* g_pDonatePlace = nullptr;
+IAllianceShopListLayer* g_pAllianceShopListLayer = nullptr;
 
 IRankListLayer* g_pRankListLayer = nullptr;
 IBattleValueActivityLayer* g_pBattleValueActivityLayer = nullptr;
