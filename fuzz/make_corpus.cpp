@@ -240,7 +240,7 @@ void tables(const fs::path& assets) {
     }
 }
 
-void samples(const fs::path& root) {
+void samples(const fs::path& root, const fs::path& assets) {
     const fs::path a = root / "assets";
     copyFile("config", "app_internal", a / "app_internal.json", 0);
     copyFile("config", "platform", a / "Platform.json", 1);
@@ -266,6 +266,33 @@ void samples(const fs::path& root) {
     put("tablesource", "escapes", Bytes(escapes.begin(), escapes.end()));
     for (const char* name : {"duanxian_layer", "item_tip_info", "net_delay_layer"})
         copyFile("layout", name, a / "json" / (std::string(name) + ".json"));
+
+    const fs::path fx = root / "tests/engine_ui/data/json/texture/fx";
+    copyFile("armature", "guide_pointer", a / "json/texture/ui/tx_guide_pointer.ExportJson");
+    copyFile("armature", "hit01", fx / "hit01.ExportJson");
+    copyFile("armature", "hero", fx / "hero.ExportJson");
+    copyFile("images", "loading_png", a / "json/texture/pic/pic_loading.png", 0);
+    copyFile("images", "hit01_sheet", fx / "hit01.plist", 1);
+    put("images", "kinds_sheet", with(1, Bytes(sheet.begin(), sheet.end())));
+
+    put("keyfile", "device_key", with(0, Bytes(32, 0x5A)));
+    const std::string netkey = "AB12CD3\n# the first line is the key\n";
+    put("keyfile", "netkey", with(1, Bytes(netkey.begin(), netkey.end())));
+
+    // The builder's sample database, as the resources carry it.
+    copyFile("quizdb", "sample", fs::path(assets) / "ChoiceQuestion.db");
+    put("quizdb", "empty", Bytes());
+
+    const std::string loginJson = R"({"uid":"10001","token":"t0k3n","channel":"7"})";
+    put("bridge", "publisher_login", with(0, Bytes(loginJson.begin(), loginJson.end())));
+    put("bridge", "sdk_login", with(1, Bytes(loginJson.begin(), loginJson.end())));
+    const std::string startGame = std::string("{\"a\":\"1\",\"b\":\"info\"}") + '\0' + "player" + '\0' + "secret";
+    put("bridge", "start_game", with(3, Bytes(startGame.begin(), startGame.end())));
+    const std::string channelUser = std::string("user42") + '\0' + "name" + '\0' + "token";
+    put("bridge", "channel_login", with(4, Bytes(channelUser.begin(), channelUser.end())));
+    put("bridge", "pay", with(5, Bytes(channelUser.begin(), channelUser.end())));
+    const std::string answers = std::string("/sdcard/game/res") + '\0' + "typed text" + '\0' + "phone model";
+    put("bridge", "java_answers", with(6, Bytes(answers.begin(), answers.end())));
 }
 
 // Received messages for the handlers target: { type | id | 16-bit length | payload } each.
@@ -332,7 +359,7 @@ int main(int argc, char** argv) {
     handlers();
     settings(scratch);
     tables(argv[2]);
-    samples(argv[1]);
+    samples(argv[1], argv[2]);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     return g_failures == 0 ? 0 : 1;

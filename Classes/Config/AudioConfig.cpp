@@ -17,6 +17,8 @@ int32_t g_iEffectsVolume = 50;
 namespace {
 
 const char kMusicFile[] = "Music.bin";
+// Four words; anything much larger is not this file.
+constexpr size_t kMaxMusicFile = 256;
 
 struct Field {
     const char* name;
@@ -48,7 +50,7 @@ void resetAudioConfig() {
 void loadAudioConfigFrom(const char* dir) {
     std::string path;
     std::vector<uint8_t> bytes;
-    if (!formatSavedPath(path, dir, kMusicFile) || !readSavedFile(path, bytes)) return;
+    if (!formatSavedPath(path, dir, kMusicFile) || !readSavedFile(path, bytes, kMaxMusicFile)) return;
     size_t at = 0;
     for (const Field& f : kFields) {
         if (at + 4 > bytes.size()) break;

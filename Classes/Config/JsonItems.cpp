@@ -35,14 +35,42 @@ bool rapidjson_getChildItemString(const rapidjson::Value& value, const char* nam
     return true;
 }
 
+size_t jsonNestingDepth(const char* text, size_t size, size_t stopPast) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;  // the escaped character cannot end the string
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > deepest && (deepest = depth) > stopPast) return deepest;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 bool readJsonObjectFile(const char* name, rapidjson::Document& doc) {
     bool ok = false;
-    const std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getFileData(name, &ok);
+    const std::vector<uint8_t> bytes =
+        eng::FileUtils::getInstance()->getFileData(name, &ok, eng::kMaxJsonResource);
     if (!ok || bytes.empty()) {
         Logger::LogError("read json file[%s] error!\n", name);
         return false;
     }
-    doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const char* text = reinterpret_cast<const char*>(bytes.data());
+    // The settings nest a few levels; a deeper file is refused before any parsing, and the
+    // parse is iterative besides, so no file can exhaust the stack.
+    if (jsonNestingDepth(text, bytes.size(), kMaxJsonNesting) > kMaxJsonNesting) {
+        Logger::LogError("read json file[%s] error: nested deeper than %zu levels; refused\n", name,
+                         kMaxJsonNesting);
+        return false;
+    }
+    doc.Parse<rapidjson::kParseIterativeFlag>(text, bytes.size());
     if (doc.HasParseError()) {
         Logger::LogError("GetParseError %s\n", rapidjson::GetParseError_En(doc.GetParseError()));
         return false;

@@ -34,6 +34,8 @@ static_assert(sizeof(Data::g_szLoginAccount) == kLoginAccountSize, "account fiel
 static_assert(sizeof(Data::g_szLoginPassword) == kLoginPasswordSize, "password field");
 
 const char kLoginFile[] = "LoginInfo.bin";
+// The header and two server records, with room to spare; anything larger is not this file.
+constexpr size_t kMaxLoginFile = 4 * (kLoginInfoHeaderSize + 2 * Data::kServerInfoSize);
 
 // Forms of the protected block.
 constexpr uint8_t kNoPassword = 0;
@@ -118,7 +120,7 @@ bool loadLastLoginInfoFrom(const char* dir) {
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "read last login info.");
     std::string path;
     std::vector<uint8_t> bytes;
-    if (!formatSavedPath(path, dir, kLoginFile) || !readSavedFile(path, bytes)) return false;
+    if (!formatSavedPath(path, dir, kLoginFile) || !readSavedFile(path, bytes, kMaxLoginFile)) return false;
     if (bytes.size() < kLoginInfoHeaderSize) {
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "LoginInfo.bin is damaged (%zu bytes); ignored",
                         bytes.size());

@@ -9,6 +9,7 @@
 
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
+#include "engine/regular_file.h"
 
 namespace Dunmarrow {
 namespace Config {
@@ -45,18 +46,15 @@ void syncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool readSavedFile(const std::string& path, std::vector<uint8_t>& out) {
+bool readSavedFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) {
     out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t chunk[4096];
-    size_t n;
-    // Saved files are a few hundred bytes; a huge file is not ours.
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0 && out.size() < (1u << 20))
-        out.insert(out.end(), chunk, chunk + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    // A FIFO, folder or device in the file's place, or a file far larger than ours, is refused
+    // (the open writes the console line) and the defaults stay.
+    const eng::FileStatus status = eng::readRegularFile(path, limit, out);
+    if (status == eng::FileStatus::Ok) return true;
+    if (status != eng::FileStatus::Missing)
+        Logger::LogError("saved file %s %s; ignored", path.c_str(), eng::describeFileStatus(status));
+    return false;
 }
 
 bool writeSavedFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -16,8 +16,9 @@ constexpr size_t kMaxSavedPath = 256;
 // kMaxSavedPath - 1 characters or `dir` is empty.
 bool formatSavedPath(std::string& out, const char* dir, const char* name);
 
-// The whole file; false when it cannot be opened or read.
-bool readSavedFile(const std::string& path, std::vector<uint8_t>& out);
+// The whole file when it is a regular file of at most `limit` bytes; false (and a line unless
+// it is missing) otherwise.
+bool readSavedFile(const std::string& path, std::vector<uint8_t>& out, size_t limit);
 
 // Writes `bytes` to "<path>.tmp", flushes it to the disk and renames it over `path`. On any
 // failure the temporary file is removed, `path` keeps its old content and false is returned.

@@ -33,7 +33,7 @@ int LoadFileToLinesAndriod(std::vector<char*>& lines, const char* path, char*& d
     data = nullptr;
     if (badLines) *badLines = 0;
     if (!path || !path[0]) return static_cast<int>(lines.size());
-    const std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getFileData(path);
+    const std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getFileData(path, nullptr, eng::kMaxDocumentResource);
     if (bytes.empty()) {
         eng::Console::writef("LoadFileToLinesAndriod: nothing read from [%s]", path);
         return static_cast<int>(lines.size());

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "Core/Logger.h"
 #include "engine/file_utils.h"
@@ -14,6 +16,8 @@ namespace {
 std::mutex g_keyMutex;
 unsigned char g_key[NP_KeyBlockKeyLen];
 bool g_hasKey = false;
+// The key is a line of seven characters; its file is read no further than this.
+constexpr size_t kMaxKeyFileHead = 256;
 
 std::string trimmed(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -69,8 +73,19 @@ bool loadKeyBlockKey() {
         std::string text = trimmed(env);
         if (!text.empty()) return setKeyBlockKey(text);
     }
-    std::string text = trimmed(eng::FileUtils::getInstance()->getStringFromFile("netkey.txt"));
+    // Only the first line counts, so only the start of the file is read: a huge file costs
+    // nothing, and one whose first line does not end soon is not a key file.
+    bool read = false;
+    const std::vector<uint8_t> head =
+        eng::FileUtils::getInstance()->getFileHead("netkey.txt", kMaxKeyFileHead, &read);
+    std::string text = trimmed(std::string(head.begin(), head.end()));
     size_t eol = text.find_first_of("\r\n");
+    if (read && eol == std::string::npos && head.size() == kMaxKeyFileHead) {
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__,
+                        "netkey.txt: no line end in its first %zu bytes; not a key file", kMaxKeyFileHead);
+        clearKeyBlockKey();
+        return false;
+    }
     if (eol != std::string::npos) text = trimmed(text.substr(0, eol));
     if (text.empty()) {
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__,

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "console.h"
 
@@ -50,14 +49,34 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     }
 }
 
-static bool isRegularFile(const std::string& path) {
+namespace {
+
+enum class Entry { None, Regular, Other };
+
+Entry entryAt(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0) return Entry::None;
+    return S_ISREG(st.st_mode) ? Entry::Regular : Entry::Other;
 }
+
+// True for a regular file; something else by that name is logged, since it stands where a
+// resource should be and a player would otherwise only see the resource missing.
+bool isUsableFile(const std::string& path) {
+    switch (entryAt(path)) {
+        case Entry::Regular: return true;
+        case Entry::Other:
+            Console::writef("file %s is not a regular file; passed over", path.c_str());
+            return false;
+        case Entry::None: return false;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
-    if (name[0] == '/') return isRegularFile(name) ? name : "";
+    if (name[0] == '/') return isUsableFile(name) ? name : "";
     std::vector<std::string> paths;
     bool notify;
     {
@@ -67,55 +86,50 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     }
     for (const auto& dir : paths) {
         const std::string full = dir + name;
-        if (isRegularFile(full)) return full;
+        if (isUsableFile(full)) return full;
     }
-    if (isRegularFile(name)) return name;  // relative to the working directory, as a last resort
+    if (isUsableFile(name)) return name;  // relative to the working directory, as a last resort
     if (notify) Console::writef("fullPathForFilename: No file found at %s.", name.c_str());
     return "";
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
     if (name.empty()) return false;
-    if (name[0] == '/') return isRegularFile(name);
+    if (name[0] == '/') return entryAt(name) == Entry::Regular;
     std::vector<std::string> paths;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         paths = searchPaths_;
     }
     for (const auto& dir : paths) {
-        if (isRegularFile(dir + name)) return true;
+        if (entryAt(dir + name) == Entry::Regular) return true;
     }
-    return isRegularFile(name);
+    return entryAt(name) == Entry::Regular;
 }
 
-std::vector<uint8_t> FileUtils::getFileData(const std::string& name, bool* ok) const {
+std::vector<uint8_t> FileUtils::getFileData(const std::string& name, bool* ok, size_t limit) const {
     std::vector<uint8_t> data;
     if (ok) *ok = false;
     const std::string full = fullPathForFilename(name);
     if (full.empty()) return data;
-    FILE* f = std::fopen(full.c_str(), "rb");
-    if (!f) {
-        Console::writef("getFileData: cannot open %s (errno %d)", full.c_str(), errno);
-        return data;
-    }
-    uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        data.insert(data.end(), buffer, buffer + n);
-    }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        Console::writef("getFileData: read error on %s", full.c_str());
-        data.clear();
-        return data;
-    }
+    // Swapped for something else since the lookup: refused and logged by the open.
+    if (readRegularFile(full, limit, data) != FileStatus::Ok) return data;
     if (ok) *ok = true;
     return data;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    const auto data = getFileData(name);
+std::vector<uint8_t> FileUtils::getFileHead(const std::string& name, size_t limit, bool* ok) const {
+    std::vector<uint8_t> data;
+    if (ok) *ok = false;
+    const std::string full = fullPathForFilename(name);
+    if (full.empty()) return data;
+    if (readRegularFileHead(full, limit, data) != FileStatus::Ok) return data;
+    if (ok) *ok = true;
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name, size_t limit) const {
+    const auto data = getFileData(name, nullptr, limit);
     return std::string(data.begin(), data.end());
 }
 

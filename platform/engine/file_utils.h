@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "regular_file.h"
+
 namespace eng {
 
 class FileUtils {
@@ -21,14 +23,18 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
 
-    // Full path of the first existing match, or "" when none exists (logs a notice when enabled).
+    // Full path of the first regular file that matches, or "" when none exists (logs a notice
+    // when enabled). A FIFO, folder or device in a match's place is logged and passed over.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
-    // Whole file as bytes; empty when missing or unreadable (check ok for the difference with
-    // an empty file).
-    std::vector<uint8_t> getFileData(const std::string& name, bool* ok = nullptr) const;
-    std::string getStringFromFile(const std::string& name) const;
+    // Whole file as bytes; empty when missing, unreadable or larger than `limit` (check ok for
+    // the difference with an empty file). Opened through RegularFile (regular_file.h).
+    std::vector<uint8_t> getFileData(const std::string& name, bool* ok = nullptr,
+                                     size_t limit = kMaxResource) const;
+    std::string getStringFromFile(const std::string& name, size_t limit = kMaxResource) const;
+    // The first `limit` bytes at most, for files whose useful part is their start.
+    std::vector<uint8_t> getFileHead(const std::string& name, size_t limit, bool* ok = nullptr) const;
 
     bool createDirectory(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;

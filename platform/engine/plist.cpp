@@ -503,7 +503,7 @@ PlistResult Plist::parse(std::string_view xml) { return Parser(xml).run(); }
 
 PlistValue::Dictionary Plist::dictionaryFromFile(const std::string& name) {
     bool ok = false;
-    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getFileData(name, &ok);
+    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getFileData(name, &ok, kMaxDocumentResource);
     if (!ok) {
         Console::writef("plist: cannot read %s", name.c_str());
         return {};

@@ -1,9 +1,8 @@
 #include "texture_cache.h"
 
-#include <cstdio>
-
 #include "console.h"
 #include "file_utils.h"
+#include "regular_file.h"
 
 namespace eng {
 
@@ -11,13 +10,16 @@ namespace {
 // Width and height from a PNG's IHDR chunk; 0 x 0 for anything else.
 void readImageSize(const std::string& path, int* width, int* height) {
     *width = *height = 0;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;
-    unsigned char h[24];
-    const size_t n = std::fread(h, 1, sizeof h, f);
-    std::fclose(f);
+    std::vector<uint8_t> head;
+    if (readRegularFileHead(path, 24, head) != FileStatus::Ok) return;
+    readPngSize(head.data(), head.size(), width, height);
+}
+}  // namespace
+
+void readPngSize(const uint8_t* h, size_t n, int* width, int* height) {
+    *width = *height = 0;
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n < sizeof h) return;
+    if (!h || n < 24) return;
     for (int i = 0; i < 8; ++i) {
         if (h[i] != kSignature[i]) return;
     }
@@ -30,7 +32,6 @@ void readImageSize(const std::string& path, int* width, int* height) {
     *width = static_cast<int>(w);
     *height = static_cast<int>(hh);
 }
-}  // namespace
 
 Texture2D::Texture2D(std::string key, std::string fullPath, int width, int height)
     : key_(std::move(key)), fullPath_(std::move(fullPath)), width_(width), height_(height) {}

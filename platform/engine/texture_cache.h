@@ -2,6 +2,8 @@
 // Textures and sprite frames as records: a texture is the file it came from and its pixel size
 // (read from a PNG header when there is one); nothing is uploaded anywhere. The caches check that
 // files exist, keep what was loaded, and log what was added and dropped so tests can read it.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +12,10 @@
 #include "engine/ref.h"
 
 namespace eng {
+
+// Width and height from the first `n` bytes of a PNG file (signature, then the IHDR chunk);
+// 0 x 0 for anything else. The cache reads only these 24 bytes of an image.
+void readPngSize(const uint8_t* head, size_t n, int* width, int* height);
 
 class Texture2D : public Ref {
 public:

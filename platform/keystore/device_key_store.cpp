@@ -15,23 +15,13 @@
 #include <filesystem>
 
 #include "engine/console.h"
+#include "engine/regular_file.h"
 
 namespace keystore {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool readAll(int fd, uint8_t* out, size_t n) {
-    size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::read(fd, out + got, n - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        got += static_cast<size_t>(r);
-    }
-    return true;
-}
 
 bool writeAll(int fd, const uint8_t* in, size_t n) {
     size_t done = 0;
@@ -69,22 +59,16 @@ Where placeOf(const std::string& inner, const std::string& outer) {
 enum class Load { Ok, Missing, Refused };
 
 Load loadKey(const std::string& path, std::array<uint8_t, DeviceKeyStore::kKeySize>& key) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return Load::Missing;
-        eng::Console::writef("keystore: cannot open the key file %s (%s)", path.c_str(),
-                             std::strerror(errno));
-        return Load::Refused;
-    }
-    struct stat st {};
+    eng::RegularFile file;
+    const eng::FileStatus opened = file.open(path, O_NOFOLLOW);
+    if (opened == eng::FileStatus::Missing) return Load::Missing;
+    if (opened != eng::FileStatus::Ok) return Load::Refused;  // the open wrote why
     const char* why = nullptr;
-    if (::fstat(fd, &st) != 0) why = "cannot be examined";
-    else if (!S_ISREG(st.st_mode)) why = "is not a regular file";
-    else if (st.st_uid != ::geteuid()) why = "belongs to another user";
-    else if ((st.st_mode & 077) != 0) why = "is open to group or others";
-    else if (st.st_size != static_cast<off_t>(DeviceKeyStore::kKeySize)) why = "has the wrong size";
-    else if (!readAll(fd, key.data(), key.size())) why = "cannot be read";
-    ::close(fd);
+    if (file.owner() != ::geteuid()) why = "belongs to another user";
+    else if ((file.mode() & 077) != 0) why = "is open to group or others";
+    else if (file.size() != DeviceKeyStore::kKeySize) why = "has the wrong size";
+    else if (file.readAt(0, key.data(), key.size()) != static_cast<long long>(key.size())) why = "cannot be read";
+    file.close();
     if (why) {
         OPENSSL_cleanse(key.data(), key.size());
         eng::Console::writef("keystore: the key file %s %s; no key is used", path.c_str(), why);

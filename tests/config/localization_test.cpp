@@ -167,13 +167,33 @@ TEST_F(Localization, AMissingOrBrokenFileStopsTheReadingThere) {
         {"no config.json", "{}", nullptr, false, false, "[E]read json file[localization/config.json] error!\n"},
         {"config.json broken", "{}", "{\"CallCostRate\":", false, false, "[E]GetParseError Invalid value.\n"},
         {"all there", "{}", R"({"CallCostRate":9})", true, true, nullptr},
+        // Far deeper than the recursive parser's stack allowed: refused before any parsing.
+        {"config.json nested 200000 deep", "{}", nullptr, false, false,
+         "[E]read json file[localization/config.json] error: nested deeper than 32 levels; refused\n"},
+        {"config.json nested 33 deep", "{}", nullptr, false, false, "nested deeper than 32 levels"},
+        {"config.json nested 32 deep", "{}", nullptr, true, true, nullptr},
+        {"brackets inside strings do not nest", "{}", nullptr, true, true, nullptr},
+        {"config.json past its size limit", "{}", nullptr, false, false,
+         "[E]read json file[localization/config.json] error!\n"},
     };
+    auto nested = [](size_t depth) {
+        // {"CallCostRate":9,"x":[[[...]]]}: the depth counts the outer object.
+        return "{\"CallCostRate\":9,\"x\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const std::string deepSettings[] = {
+        nested(200000), nested(33), nested(32),
+        "{\"CallCostRate\":9,\"x\":\"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"}",
+        "{\"CallCostRate\":9}" + std::string(eng::kMaxJsonResource, ' '),
+    };
+    size_t deepIndex = 0;
     for (const Case& c : cases) {
         Config::resetGameConfig();
         std::filesystem::remove_all(res.path());
         std::filesystem::create_directories(res.path());
         if (c.platform) put("Platform.json", c.platform);
         if (c.settings) put("localization/config.json", c.settings);
+        else if (c.platform && std::string(c.name).rfind("no config", 0) != 0)
+            put("localization/config.json", deepSettings[deepIndex++]);
         put("localization/login_ip.json", R"({"Ip_Port_unknown":[{"Ip":"5.5.5.5"}]})");
         coretest::LogCapture log;
         Config::initializeLocalization();

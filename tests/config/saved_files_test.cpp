@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -273,6 +275,53 @@ TEST_F(SavedFiles, DamagedLoginFilesAreReadOnlyAsFarAsTheyHold) {
         if (c.expectCount >= 1) {
             EXPECT_EQ(idOf(Data::g_LastLoginInfo[0]), 100) << c.name;
         }
+    }
+}
+
+TEST_F(SavedFiles, SomethingElseInASavedFilesPlaceKeepsTheDefaultsWithALine) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* line;  // in the console line that names the file
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        // A FIFO with no writer used to block start-up for ever in the open.
+        {"FIFO as Music.bin", "Music.bin", "is a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"FIFO as LoginInfo.bin", "LoginInfo.bin", "is a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        // A folder used to read silently as an empty file.
+        {"folder as LoginInfo.bin", "LoginInfo.bin", "is a folder", [](const std::string& p) { ::mkdir(p.c_str(), 0700); }},
+        {"folder as Music.bin", "Music.bin", "is a folder", [](const std::string& p) { ::mkdir(p.c_str(), 0700); }},
+        {"Music.bin far larger than four words", "Music.bin", "more than the 256",
+         [](const std::string& p) { spit(p, std::vector<uint8_t>(4096, 0)); }},
+        {"LoginInfo.bin of a gibibyte", "LoginInfo.bin", "more than the",
+         [](const std::string& p) {
+             spit(p, {1});
+             ASSERT_EQ(::truncate(p.c_str(), off_t(1) << 30), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dmtest::TempDir place;
+        const std::string path = place.file(c.file);
+        c.make(path);
+        console.clear();
+        coretest::LogCapture log;
+        Config::resetAudioConfig();
+        Config::resetLastLoginInfo();
+        Config::loadAudioConfigFrom(place.path().c_str());
+        EXPECT_FALSE(Config::loadLastLoginInfoFrom(place.path().c_str()));
+        EXPECT_EQ(Config::g_iMusicEnabled, 1);
+        EXPECT_EQ(Config::g_iMusicVolume, 50);
+        EXPECT_EQ(Data::g_lastLoginServerNum, 0);
+        size_t named = 0;
+        for (const auto& l : console)
+            if (l.find(path) != std::string::npos) {
+                ++named;
+                EXPECT_NE(l.find(c.line), std::string::npos) << l;
+            }
+        EXPECT_EQ(named, 1u);
+        EXPECT_NE(log.records().find("saved file " + path), std::string::npos) << log.records();
     }
 }
 

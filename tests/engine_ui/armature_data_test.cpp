@@ -38,6 +38,43 @@ TEST(ArmatureFileParse, ReadsArmaturesBonesMovementsAndSortedEvents) {
     EXPECT_FLOAT_EQ(a.movement("idle")->seconds(2.0f), 4.0f / 60.0f);
 }
 
+// One armature "a" with `bones` bones, each the parent of the next, and `movements` movements.
+std::string armature(size_t bones, size_t movements, const std::string& name = "a") {
+    std::string text = "{\"name\":\"" + name + "\",\"bones\":[";
+    for (size_t i = 0; i < bones; ++i) {
+        text += (i ? "," : "") + std::string("{\"name\":\"b") + std::to_string(i) + "\"";
+        if (i) text += ",\"parent\":\"b" + std::to_string(i - 1) + "\"";
+        text += "}";
+    }
+    text += "],\"movements\":[";
+    for (size_t i = 0; i < movements; ++i)
+        text += (i ? "," : "") + std::string("{\"name\":\"m") + std::to_string(i) + "\",\"frames\":2}";
+    return text + "]}";
+}
+
+TEST(ArmatureFileParse, ArmatureAtTheLimitsFindsEveryNameByItsIndex) {
+    const std::string head = R"({"format":"dm-armature","version":1,"armatures":[)";
+    const auto r = eng::parseArmatureFile(head + armature(eng::kMaxArmatureBones, eng::kMaxArmatureMovements) + "]}");
+    ASSERT_TRUE(r.ok) << r.error;
+    const eng::ArmatureData& a = *r.file.armatures[0];
+    ASSERT_EQ(a.bones.size(), eng::kMaxArmatureBones);
+    for (size_t i : {size_t(0), size_t(511), eng::kMaxArmatureBones - 1}) {
+        ASSERT_NE(a.bone("b" + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(a.bone("b" + std::to_string(i)), &a.bones[i]);
+        EXPECT_EQ(a.movementIndex("m" + std::to_string(i)), static_cast<int>(i));
+    }
+    EXPECT_EQ(a.bone("b1024"), nullptr);
+    EXPECT_EQ(a.movement("m1024"), nullptr);
+
+    // Data put together by hand, without the index, is still searched.
+    eng::ArmatureData hand;
+    hand.movements.push_back(eng::MovementData{"walk", 3, false, 1.0f, {}});
+    EXPECT_EQ(hand.movementIndex("walk"), 0);
+    EXPECT_TRUE(hand.addMovement(eng::MovementData{"run", 3, false, 1.0f, {}}));
+    EXPECT_FALSE(hand.addMovement(eng::MovementData{"walk", 3, false, 1.0f, {}}));
+    EXPECT_EQ(hand.movementIndex("run"), 1);
+}
+
 TEST(ArmatureFileParse, RejectsBadFilesWithThePathOfTheFault) {
     const std::string head = R"({"format":"dm-armature","version":1,"armatures":[)";
     struct Case {
@@ -65,6 +102,13 @@ TEST(ArmatureFileParse, RejectsBadFilesWithThePathOfTheFault) {
          head + R"({"name":"a","movements":[{"name":"m","frames":1}]},{"name":"a","movements":[{"name":"m","frames":1}]}]})",
          "duplicate armature"},
         {"deep nesting", std::string(100000, '['), "malformed JSON"},
+        {"duplicate bone", head + R"({"name":"a","bones":[{"name":"b"},{"name":"b"}],"movements":[{"name":"m","frames":1}]}]})",
+         "armatures[0].bones[1].name: duplicate bone"},
+        {"parent named after the bone", head + R"({"name":"a","bones":[{"name":"b","parent":"c"},{"name":"c"}],"movements":[{"name":"m","frames":1}]}]})",
+         "bones[0].parent: unknown bone"},
+        {"bones past the limit", head + armature(eng::kMaxArmatureBones + 1, 1) + "]}", "armatures[0].bones: more than 1024 bones"},
+        {"movements past the limit", head + armature(1, eng::kMaxArmatureMovements + 1) + "]}",
+         "armatures[0].movements: more than 1024 movements"},
     };
     for (const auto& c : cases) {
         const auto r = eng::parseArmatureFile(c.text);

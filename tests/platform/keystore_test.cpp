@@ -81,6 +81,7 @@ TEST_F(KeyStoreTest, RefusesUnsafeOrMissingKeysAndThenSealsNothing) {
     };
     ::mkdir(dir.file("writable").c_str(), 0700);
     ::mkdir(dir.file("folder.key").c_str(), 0700);
+    ::mkfifo(dir.file("fifo.key").c_str(), 0600);
     struct Case {
         const char* name;
         std::string path;
@@ -93,6 +94,7 @@ TEST_F(KeyStoreTest, RefusesUnsafeOrMissingKeysAndThenSealsNothing) {
         {"short", writeKey("short.key", 31, 0600), false, ""},
         {"long", writeKey("long.key", 33, 0600), false, ""},
         {"a folder", dir.file("folder.key"), false, ""},
+        {"a FIFO (the open must not wait for a writer)", dir.file("fifo.key"), true, ""},
         {"missing, no create", dir.file("none.key"), false, ""},
         {"no path", "", true, ""},
         {"inside the writable folder", dir.file("writable/device.key"), true, dir.file("writable")},

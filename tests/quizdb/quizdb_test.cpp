@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,35 @@ TEST_F(QuizDb, MissingFileIsAnErrorAndNoFileIsCreated) {
     EXPECT_FALSE(db->IsOpen());
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_NE(console.find("sqlite3-[" + missing + "]"), std::string::npos);
+}
+
+TEST_F(QuizDb, EmptyFileOrSomethingElseInItsPlaceIsRefusedAtOpen) {
+    dmtest::TempDir dir;
+    const std::string empty = dir.file("empty.db");
+    { std::ofstream touch(empty); }
+    const std::string fifo = dir.file("fifo.db");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* line;
+    } cases[] = {
+        // SQLite opens an empty file as an empty database: only the probe finds it holds nothing.
+        {"0-byte file", empty, "holds no quiz questions"},
+        {"FIFO (SQLite's open would wait for a writer)", fifo, "is a FIFO, not a regular file"},
+        {"folder", dir.path(), "is a folder, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console.clear();
+        CSqlite3DB::StaticDestroy();
+        db = CSqlite3DB::sharedSqlite3DB();
+        db->SetDatabasePath(c.path);
+        ASSERT_TRUE(db->SetPassPhrase(kPhrase));
+        EXPECT_FALSE(db->OpenDB());
+        EXPECT_FALSE(db->IsOpen());
+        EXPECT_NE(console.find(c.line), std::string::npos) << console;
+    }
 }
 
 TEST_F(QuizDb, PlatformPlaceIsUsedWhenTheFileIsThereElseTheResources) {

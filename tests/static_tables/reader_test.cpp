@@ -1,5 +1,8 @@
 // The .dat reader: how a load ends for every kind of file, what it keeps, and that it never reads
 // past the bytes it was given.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 
@@ -72,13 +75,13 @@ TEST_F(ReaderTest, LoadEndsInTheStateOfItsFile) {
              return w.bytes();
          },
          CProperty::kLoadReaderFailed, 0},
-        {"negative string length",
+        {"negative string length is no string and no bytes",
          [] {
              tablec::DatWriter w(2);
-             w.i32(1).str("ok").endRow().i32(2).i32(-4).raw("abcd", 4).endRow();
+             w.i32(1).i32(-4).endRow().i32(2).str("two").endRow();
              return w.bytes();
          },
-         CProperty::kLoadReaderFailed, 1},
+         CProperty::kLoadDone, 2},
         {"fewer bytes read than the file holds", [] { return twoRows().raw("extra", 5).bytes(); }, CProperty::kLoadDone, 2},
     };
     for (const SBadFile& c : cases) {
@@ -102,6 +105,75 @@ TEST_F(ReaderTest, LoadEndsInTheStateOfItsFile) {
         EXPECT_EQ(table.rows.size(), c.rowsKept);
         EXPECT_EQ(g_iLoadDataNum.load(), before + 1);
         EXPECT_EQ(g_iLoadResourceType.load(), 1);
+    }
+}
+
+TEST_F(ReaderTest, NoticeRowWithoutTextKeepsTheRowsAfterIt) {
+    // The data writes -1 for "no text".
+    tablec::DatWriter w(2);
+    w.i32(1).i32(-1).endRow().i32(2).str("two").endRow();
+    CNoticeData notices;
+    ASSERT_TRUE(Load(notices, w));
+    ASSERT_EQ(notices.GetNoticeDataLine(), 2);
+    EXPECT_EQ(notices.GetNoticeData(0)->iId, 1);
+    EXPECT_EQ(notices.GetNoticeData(0)->szText, nullptr);
+    EXPECT_EQ(notices.GetNoticeData(1)->iId, 2);
+    EXPECT_STREQ(notices.GetNoticeData(1)->szText, "two");
+}
+
+TEST_F(ReaderTest, BytesAfterTheLastRowAreReportedAndTheLoadStands) {
+    CPairTable table;
+    EXPECT_TRUE(Load(table, twoRows().raw("extra", 5), "data/Tail.dat"));
+    EXPECT_EQ(table.rows.size(), 2u);
+    EXPECT_NE(log().find("[skerry] read file[data/Tail.dat]: 5 bytes after the last row"), std::string::npos) << log();
+    EXPECT_NE(console_.joined().find("data/Tail.dat]: 5 bytes after the last row"), std::string::npos);
+}
+
+TEST_F(ReaderTest, FileFarLargerThanItsCountsNeedIsRefusedUnread) {
+    dmtest::TempDir dir;
+    // Two rows need 40 bytes: junk past the floor is refused, a little junk only reported.
+    std::vector<uint8_t> bytes = twoRows().bytes();
+    bytes.resize(kTableSizeFloor + 1, 0xAB);
+    coretest::writeFile(dir.file("junk.dat"), std::string(bytes.begin(), bytes.end()));
+    CPairTable big;
+    EXPECT_FALSE(big.LoadContent(dir.file("junk.dat").c_str()));
+    EXPECT_EQ(big.GetLoadState(), CProperty::kLoadReaderFailed);
+    EXPECT_TRUE(big.rows.empty());
+    EXPECT_NE(log().find("more than 2 rows of 2 columns can take; refused"), std::string::npos) << log();
+
+    // A sparse gibibyte behind a valid table: refused at once from its size.
+    {
+        std::vector<uint8_t> head = twoRows().bytes();
+        coretest::writeFile(dir.file("huge.dat"), std::string(head.begin(), head.end()));
+        ASSERT_EQ(::truncate(dir.file("huge.dat").c_str(), off_t(1) << 30), 0);
+    }
+    CPairTable huge;
+    EXPECT_FALSE(huge.LoadContent(dir.file("huge.dat").c_str()));
+    EXPECT_EQ(huge.GetLoadState(), CProperty::kLoadReaderFailed);
+
+    struct SLimit {
+        int32_t rows, columns;
+        uint64_t limit;
+    } limits[] = {
+        {2, 2, kTableSizeFloor},
+        {10000, 20, (12 + 80 + 800000ull) * kTableSizeFactor},
+        {-5, -5, kTableSizeFloor},
+        {0x7fffffff, 0x7fffffff, kTableSizeCeiling},
+    };
+    for (const SLimit& l : limits) EXPECT_EQ(TableSizeLimit(l.rows, l.columns), l.limit) << l.rows;
+}
+
+TEST_F(ReaderTest, SomethingElseInATablesPlaceIsRefusedWithALine) {
+    dmtest::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.dat").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(dir.file("folder.dat").c_str(), 0700), 0);
+    for (const char* name : {"fifo.dat", "folder.dat"}) {
+        SCOPED_TRACE(name);
+        CPairTable table;
+        EXPECT_FALSE(table.LoadContent(dir.file(name).c_str()));  // returns at once: no hang on the FIFO
+        EXPECT_EQ(table.GetLoadState(), CProperty::kLoadNoFile);
+        EXPECT_NE(console_.joined().find(dir.file(name) + " is not a regular file"), std::string::npos)
+            << console_.joined();
     }
 }
 

@@ -107,6 +107,27 @@ TEST(TableCompiler, DumpRefusesFilesItCannotFollow) {
     }
 }
 
+TEST(TableCompiler, DumpOfRowsThatCouldReadAsSomethingElseCompilesBack) {
+    // Sources whose dump once lost or changed a row (the first found by the fuzzer: a lone
+    // empty string became a blank line).
+    const char* sources[] = {
+        "d:str\n\"\"\n",
+        "d:str\nx\n\"\"\n\"\"\ny\n",
+        "d:str\n\"#not a comment\"\n\"@header 5\"\n\"  \"\n",
+        "a:str | b:str\n | \n",
+    };
+    for (const char* text : sources) {
+        SCOPED_TRACE(text);
+        tablec::TableSource source;
+        tablec::SourceError error;
+        ASSERT_TRUE(tablec::parseSource(text, source, error)) << error.message;
+        const std::vector<uint8_t> dat = compiled(text);
+        std::string dumped, message;
+        ASSERT_TRUE(tablec::dumpDat(dat, source.columns, dumped, message)) << message;
+        EXPECT_EQ(compiled(dumped), dat) << dumped;
+    }
+}
+
 // Every sample source: the build's .dat is what the library compiles, and dumping it gives a source
 // that compiles to the same bytes.
 TEST(TableCompiler, SampleSourcesRoundTrip) {

@@ -399,6 +399,7 @@ bool dumpDat(const std::vector<uint8_t>& dat, const std::vector<Column>& columns
     text += "\n";
     char number[64];
     for (uint32_t r = 0; r < rows; ++r) {
+        const size_t rowStart = text.size();
         for (size_t c = 0; c < types.size(); ++c) {
             uint32_t v = 0;
             if (!word(v)) {
@@ -428,6 +429,9 @@ bool dumpDat(const std::vector<uint8_t>& dat, const std::vector<Column>& columns
                 }
             }
         }
+        // A lone empty string cell would leave a blank line, which the parser skips: a row is
+        // never blank, so the cell is written quoted.
+        if (!types.empty() && text.size() == rowStart) text += "\"\"";
         text += "\n";
     }
     if (pos != dat.size()) {

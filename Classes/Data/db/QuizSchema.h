@@ -32,8 +32,9 @@ bool IsValidPassPhrase(const std::string& phrase);
 std::string ReadPassPhraseSetting();
 
 // Gives the phrase to the connection's page codec and probes the schema, so that a wrong
-// phrase is found here and not at the first query. Returns the SQLite result code (SQLITE_OK
-// when the database reads with this phrase).
+// phrase or a file without the question tables (an empty file among them) is found here and
+// not at the first query. Returns the SQLite result code: SQLITE_OK when the database reads
+// with this phrase and holds every question table, SQLITE_NOTFOUND when tables are missing.
 int KeyAndProbe(sqlite3* db, const std::string& phrase);
 
 }  // namespace DB

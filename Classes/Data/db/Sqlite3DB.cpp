@@ -3,12 +3,13 @@
 #include "Core/Logger.h"
 #include "Data/db/QuizSchema.h"
 #include "engine/file_utils.h"
+#include "engine/regular_file.h"
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace Dunmarrow {
 namespace DB {
@@ -23,9 +24,11 @@ bool OnlySpaceOrSemicolons(const char* tail) {
     return true;
 }
 
+// A FIFO in the file's place would block SQLite's open for ever: the shared open refuses it
+// (with a line) before SQLite sees the path.
 bool IsReadableFile(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    eng::RegularFile file;
+    return file.open(path) == eng::FileStatus::Ok;
 }
 }  // namespace
 
@@ -97,6 +100,9 @@ bool CSqlite3DB::OpenDB() {
     sqlite3* db = nullptr;
     m_iLastResult = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (m_iLastResult == SQLITE_OK) m_iLastResult = KeyAndProbe(db, m_passPhrase);
+    if (m_iLastResult == SQLITE_NOTFOUND)
+        LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "sqlite3-[%s] holds no quiz questions (an empty or foreign file)",
+                        path.c_str());
     if (m_iLastResult != SQLITE_OK) {
         sqlite3_close(db);
         LOG_TRACE_FATAL(__FUNCTION__, __LINE__, "can't open sqlite3 db[code=%d]!", m_iLastResult);

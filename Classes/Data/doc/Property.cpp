@@ -9,6 +9,7 @@
 #include "Core/Logger.h"
 #include "engine/console.h"
 #include "engine/file_utils.h"
+#include "engine/regular_file.h"
 
 namespace Dunmarrow {
 
@@ -60,13 +61,37 @@ bool CProperty::LoadContentFromMemory(const void* data, size_t size, const char*
     return finishLoad(name);
 }
 
+uint64_t TableSizeLimit(int32_t rows, int32_t columns) {
+    // Every field takes at least 4 bytes; strings take more, so the counts get a generous
+    // multiple, and small tables a floor that any real text fits in.
+    const uint64_t r = rows > 0 ? static_cast<uint64_t>(rows) : 0;
+    const uint64_t c = columns > 0 ? static_cast<uint64_t>(columns) : 0;
+    const uint64_t need = 12 + 4 * c + 4 * c * r;
+    const uint64_t limit = need * kTableSizeFactor;
+    if (limit < kTableSizeFloor) return kTableSizeFloor;
+    return limit > kTableSizeCeiling ? kTableSizeCeiling : limit;
+}
+
 bool CProperty::loadFile2buffer(const char* path) {
     releseBuffer();
-    bool ok = false;
-    m_Buffer = eng::FileUtils::getInstance()->getFileData(path ? path : "", &ok);
-    if (!ok || m_Buffer.empty()) {
+    m_iLoadState = kLoadNoFile;
+    const std::string full = eng::FileUtils::getInstance()->fullPathForFilename(path ? path : "");
+    eng::RegularFile file;
+    if (full.empty() || file.open(full) != eng::FileStatus::Ok || file.size() == 0) return false;
+    // The limit follows from the counts, so the header is read before the rest.
+    uint8_t head[12] = {};
+    const bool whole = file.readAt(0, head, sizeof head) == static_cast<long long>(sizeof head);
+    const uint64_t limit = whole ? TableSizeLimit(loadWord(head + 4), loadWord(head + 8)) : kTableSizeFloor;
+    if (file.size() > limit) {
+        eng::Console::writef("[skerry] read file[%s]: %llu bytes, more than %d rows of %d columns can take; refused",
+                             path, static_cast<unsigned long long>(file.size()), loadWord(head + 4), loadWord(head + 8));
+        Logger::LogFatal("[skerry] read file[%s]: %llu bytes, more than %d rows of %d columns can take; refused",
+                         path, static_cast<unsigned long long>(file.size()), loadWord(head + 4), loadWord(head + 8));
+        m_iLoadState = kLoadReaderFailed;
+        return false;
+    }
+    if (file.readAll(static_cast<size_t>(limit), m_Buffer) != eng::FileStatus::Ok || m_Buffer.empty()) {
         m_Buffer.clear();
-        m_iLoadState = kLoadNoFile;
         return false;
     }
     return true;
@@ -95,6 +120,14 @@ bool CProperty::parseHeader(const char* path) {
     try {
         readBuffer();
         m_iLoadState = kLoadDone;
+        // Kept, as a short read always was; but bytes past the last row mean the file is not
+        // what its reader thinks, so they are reported.
+        if (m_iReadPos < m_iBufferSize) {
+            eng::Console::writef("[skerry] read file[%s]: %zu bytes after the last row", path,
+                                 m_iBufferSize - m_iReadPos);
+            Logger::LogError("[skerry] read file[%s]: %zu bytes after the last row", path,
+                             m_iBufferSize - m_iReadPos);
+        }
     } catch (const CTableFormatError& e) {
         Logger::LogFatal("[skerry] read file[%s] broken at byte %zu: %s", path, m_iReadPos, e.what());
         m_iLoadState = kLoadReaderFailed;
@@ -158,8 +191,7 @@ void CProperty::ccReadString2Charbuffer(char*& target) {
     target = nullptr;
     int n = 0;
     ReadInteger(n);
-    if (n < 0) throw CTableFormatError("negative string length");
-    if (n == 0) return;
+    if (n <= 0) return;  // no string, and no bytes follow (-1 is how the data says "no text")
     const uint8_t* bytes = take(static_cast<size_t>(n), "string");
     char* copy = g_CharBufer.newContent(n);
     if (!copy) throw CTableFormatError("string arena refused the string");
@@ -171,7 +203,7 @@ void CProperty::ccReadString2Charbuffer(char*& target) {
 void CProperty::ccReadString2Addr(char* buffer, size_t bufferSize) {
     int n = 0;
     ReadInteger(n);
-    if (n < 0) throw CTableFormatError("negative string length");
+    if (n < 0) n = 0;  // no string, no bytes
     const uint8_t* bytes = take(static_cast<size_t>(n), "string");
     if (!buffer || bufferSize == 0) return;
     size_t copy = static_cast<size_t>(n) < bufferSize - 1 ? static_cast<size_t>(n) : bufferSize - 1;
@@ -187,8 +219,7 @@ void CProperty::SkipString(int count) {
     for (int i = 0; i < count; ++i) {
         int n = 0;
         ReadInteger(n);
-        if (n < 0) throw CTableFormatError("negative string length");
-        take(static_cast<size_t>(n), "string");
+        if (n > 0) take(static_cast<size_t>(n), "string");
     }
 }
 

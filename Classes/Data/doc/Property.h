@@ -6,12 +6,13 @@
 //   R rows, back to back.
 // A row is a sequence of fields whose kinds only the table's readBuffer() knows: a 4-byte
 // integer (read as int, unsigned or float, bytes copied) or a string (int32 length n, then n
-// bytes of UTF-8 without terminator; n == 0 means no string).
+// bytes of UTF-8 without terminator; n <= 0 means no string and no bytes, the data writes -1).
 //
 // The files are outside input: every read is checked against the buffer. A read that would run
-// past the end (or a negative string length) throws CTableFormatError out of readBuffer(); the
-// load then ends in state 5 and the table keeps the rows it had stored whole before that. Row
-// readers therefore fill a local row and store it only once all its fields are read.
+// past the end throws CTableFormatError out of readBuffer(); the load then ends in state 5 and
+// the table keeps the rows it had stored whole before that. Row readers therefore fill a local
+// row and store it only once all its fields are read. A file far larger than its counts need is
+// refused unread (state 5); bytes left after the last row are reported, and the load stands.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,13 @@ namespace Dunmarrow {
 extern std::atomic<int> g_iLoadAllDataNum;    // table files the whole load reads (70)
 extern std::atomic<int> g_iLoadDataNum;       // table files finished, successfully or not
 extern std::atomic<int> g_iLoadResourceType;  // loading phase: 1 tables, 2 sounds, 3 effects
+
+// A table file larger than this is refused before it is read: its counts times the factor,
+// never less than the floor nor more than the ceiling.
+constexpr uint64_t kTableSizeFactor = 64;
+constexpr uint64_t kTableSizeFloor = 1u << 20;
+constexpr uint64_t kTableSizeCeiling = 256u << 20;
+uint64_t TableSizeLimit(int32_t rows, int32_t columns);
 
 // Thrown by the field readers when the file does not hold what the row reader asks for.
 class CTableFormatError : public std::runtime_error {
@@ -72,7 +80,7 @@ protected:
     void ReadInteger(int& target);
     void ReadInteger(unsigned int& target);
     void ReadInteger(float& target);
-    // A string into the string arena (zero-terminated, lives for the run); null for length 0.
+    // A string into the string arena (zero-terminated, lives for the run); null for a length of 0 or less.
     void ccReadString2Charbuffer(const char*& target);
     void ccReadString2Charbuffer(char*& target);
     // A string into the caller's buffer, cut to fit and zero-terminated (size >= 1); the whole

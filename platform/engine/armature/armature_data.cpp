@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace eng {
 
@@ -19,17 +20,50 @@ const MovementData* ArmatureData::movement(std::string_view movementName) const 
 }
 
 int ArmatureData::movementIndex(std::string_view movementName) const {
+    if (movementByName_.size() == movements.size()) {
+        const auto it = movementByName_.find(std::string(movementName));
+        return it == movementByName_.end() ? -1 : static_cast<int>(it->second);
+    }
     for (size_t i = 0; i < movements.size(); ++i) {
         if (movements[i].name == movementName) return static_cast<int>(i);
     }
     return -1;
 }
 
-const BoneData* ArmatureData::bone(std::string_view boneName) const {
-    for (const auto& b : bones) {
-        if (b.name == boneName) return &b;
+int ArmatureData::boneIndex(std::string_view boneName) const {
+    if (boneByName_.size() == bones.size()) {
+        const auto it = boneByName_.find(std::string(boneName));
+        return it == boneByName_.end() ? -1 : static_cast<int>(it->second);
     }
-    return nullptr;
+    for (size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i].name == boneName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const BoneData* ArmatureData::bone(std::string_view boneName) const {
+    const int i = boneIndex(boneName);
+    return i < 0 ? nullptr : &bones[static_cast<size_t>(i)];
+}
+
+bool ArmatureData::addBone(BoneData b) {
+    if (boneByName_.size() != bones.size()) {
+        boneByName_.clear();
+        for (size_t i = 0; i < bones.size(); ++i) boneByName_.emplace(bones[i].name, i);
+    }
+    if (!boneByName_.emplace(b.name, bones.size()).second) return false;
+    bones.push_back(std::move(b));
+    return true;
+}
+
+bool ArmatureData::addMovement(MovementData m) {
+    if (movementByName_.size() != movements.size()) {
+        movementByName_.clear();
+        for (size_t i = 0; i < movements.size(); ++i) movementByName_.emplace(movements[i].name, i);
+    }
+    if (!movementByName_.emplace(m.name, movements.size()).second) return false;
+    movements.push_back(std::move(m));
+    return true;
 }
 
 namespace {
@@ -139,22 +173,28 @@ struct Reader {
         if (!vec2(v, "offset", path, &out->offsetX, &out->offsetY)) return false;
         if (const Value* bones = member(v, "bones")) {
             if (!bones->IsArray()) return fail(path + ".bones", "expected an array");
+            if (bones->Size() > kMaxArmatureBones)
+                return fail(path + ".bones", "more than " + std::to_string(kMaxArmatureBones) + " bones");
+            out->bones.reserve(bones->Size());
             rapidjson::SizeType i = 0;
             for (const auto& b : bones->GetArray()) {
                 BoneData bone;
                 if (!this->bone(b, path + ".bones[" + std::to_string(i++) + "]", *out, &bone)) return false;
-                out->bones.push_back(std::move(bone));
+                out->addBone(std::move(bone));  // the name was checked unique above
             }
         }
         const Value* movements = member(v, "movements");
         if (!movements || !movements->IsArray() || movements->Empty()) {
             return fail(path + ".movements", "expected a non-empty array");
         }
+        if (movements->Size() > kMaxArmatureMovements)
+            return fail(path + ".movements", "more than " + std::to_string(kMaxArmatureMovements) + " movements");
+        out->movements.reserve(movements->Size());
         rapidjson::SizeType i = 0;
         for (const auto& m : movements->GetArray()) {
             MovementData mov;
             if (!movement(m, path + ".movements[" + std::to_string(i++) + "]", *out, &mov)) return false;
-            out->movements.push_back(std::move(mov));
+            out->addMovement(std::move(mov));
         }
         return true;
     }
@@ -197,6 +237,11 @@ ArmatureFileResult parseArmatureFile(std::string_view text) {
         result.error = "armatures: expected a non-empty array";
         return result;
     }
+    if (armatures->Size() > kMaxArmaturesPerFile) {
+        result.error = "armatures: more than " + std::to_string(kMaxArmaturesPerFile) + " armatures";
+        return result;
+    }
+    std::unordered_set<std::string> names;
     rapidjson::SizeType i = 0;
     for (const auto& a : armatures->GetArray()) {
         auto data = std::make_shared<ArmatureData>();
@@ -204,11 +249,9 @@ ArmatureFileResult parseArmatureFile(std::string_view text) {
             result.error = r.error;
             return result;
         }
-        for (const auto& other : file.armatures) {
-            if (other->name == data->name) {
-                result.error = "armatures[" + std::to_string(i - 1) + "].name: duplicate armature \"" + data->name + "\"";
-                return result;
-            }
+        if (!names.insert(data->name).second) {
+            result.error = "armatures[" + std::to_string(i - 1) + "].name: duplicate armature \"" + data->name + "\"";
+            return result;
         }
         file.armatures.push_back(std::move(data));
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -34,6 +35,11 @@ struct BoneData {
     std::vector<std::string> displays;
 };
 
+// Most an armature may hold, like the layout reader's widget limit: a file past them is refused.
+constexpr size_t kMaxArmatureBones = 1024;
+constexpr size_t kMaxArmatureMovements = 1024;
+constexpr size_t kMaxArmaturesPerFile = 1024;
+
 struct ArmatureData {
     std::string name;
     float width = 0, height = 0;
@@ -44,6 +50,19 @@ struct ArmatureData {
     const MovementData* movement(std::string_view movementName) const;
     int movementIndex(std::string_view movementName) const;  // -1 when absent
     const BoneData* bone(std::string_view boneName) const;
+
+    // Appends with the name indexed; false (nothing added) for a name already there. The reader
+    // adds through these, so every lookup, its own duplicate and parent checks included, takes
+    // constant time and a file parses in linear time.
+    bool addBone(BoneData bone);
+    bool addMovement(MovementData movement);
+
+private:
+    int boneIndex(std::string_view boneName) const;
+    // Name -> position; used while they cover the whole vector (data built by hand falls back
+    // to a scan).
+    std::unordered_map<std::string, size_t> boneByName_;
+    std::unordered_map<std::string, size_t> movementByName_;
 };
 
 struct ArmatureFile {

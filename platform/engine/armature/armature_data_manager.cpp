@@ -23,7 +23,7 @@ ArmatureDataManager::~ArmatureDataManager() {
 
 ArmatureFileResult ArmatureDataManager::readAndParse(const std::string& config) {
     bool ok = false;
-    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getFileData(config, &ok);
+    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getFileData(config, &ok, kMaxDocumentResource);
     if (!ok) {
         ArmatureFileResult r;
         r.error = "cannot be read (missing or unreadable)";

@@ -288,7 +288,7 @@ LayoutLoad LayoutReader::loadFromText(std::string_view text, const std::string& 
 
 LayoutLoad LayoutReader::load(const std::string& file) {
     bool ok = false;
-    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getFileData(file, &ok);
+    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getFileData(file, &ok, kMaxDocumentResource);
     if (!ok) {
         LayoutLoad result;
         result.error = "cannot be read (missing or unreadable)";
