@@ -2,6 +2,11 @@
 // the test server on loopback, playing the sample scenarios; the bytes each server received.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -26,6 +31,19 @@ const char kKey[] = "R0ADK3Y";
 const char kPassword[] = "Pw-of-Marsh9";
 constexpr uint64_t kLoginKey = 0x1122334455667788ull;
 constexpr auto kWait = std::chrono::seconds(10);
+
+// A loopback port with nothing bound to it (bound once to learn a free number, then closed).
+uint16_t closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -279,14 +297,14 @@ TEST_F(RoadOnTheWire, AReconnectSendsTheSameLoginAsReconnectAndChangesNoScreen) 
 
 TEST_F(RoadOnTheWire, AFailedReconnectLeavesTheNextLoginFresh) {
     playReturningRoad();
-    // A game server that is gone: the reconnect never reads a key block.
+    // A game server that is gone (its port has no listener): the reconnect never reads a key
+    // block.
     const uint16_t gamePort = Data::g_gsServerList[0].wPort;
-    server("game").setRefuse(true);
+    Data::g_gsServerList[0].wPort = closedPort();
     clearLines();
     GameNet::reconnectGameServer();
     ASSERT_TRUE(framesUntil("system tip{网络连接异常，请检查网络后重试}"));
     EXPECT_EQ(g_iConnectType.load(), 1);
-    server("game").setRefuse(false);
 
     const size_t connections = server("game").connections().size();
     login("marsh");

@@ -158,6 +158,21 @@ TEST(ScenarioFile, NamedPayloadsAndTheGamePortToken) {
     EXPECT_FALSE(testserver::parsePayload({"game-port"}, 0, bytes, error)) << "no place to record the port";
 }
 
+TEST(ScenarioFile, TheRoadExampleOfTheDocsParses) {
+    const std::string doc = readFile(std::string(DM_SOURCE) + "/docs/testserver.md");
+    const size_t section = doc.find("## Sample scenarios of the login road");
+    ASSERT_NE(section, std::string::npos);
+    const size_t a = doc.find("```\n", section);
+    const size_t b = doc.find("```", a + 4);
+    ASSERT_NE(b, std::string::npos);
+    std::map<std::string, Scenario> out;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScenarios(doc.substr(a + 4, b - a - 4), out, error)) << error;
+    const auto reply = out["game"].replies.find(testserver::messageKey(2, 31));
+    ASSERT_NE(reply, out["game"].replies.end());
+    EXPECT_EQ(reply->second.payload.size(), 753u) << "the role record";
+}
+
 TEST(ScenarioFile, TheSampleRoadsCarryWholeRecords) {
     const struct {
         const char* file;
