@@ -1,6 +1,6 @@
 #include "System/BattleScreen.h"
 
-#include "Core/Logger.h"
+#include "UI/Seams/PopupRegistry.h"
 
 namespace Dunmarrow {
 namespace Battle {
@@ -50,14 +50,11 @@ float HitDelay(int castType, int attacker, float speed, float totalTime) {
 
 int DeathEffectId(bool boss) { return boss ? 998 : 997; }
 
-SBattleSeams& BattleSeams() {
-    static SBattleSeams seams;
-    return seams;
-}
+IPlotLayerOpener* g_pPlotLayerOpener = nullptr;
+ICompetitionLayer* g_pCompetitionLayer = nullptr;
 
 void RefreshCompetitionRankTable() {
-    if (BattleSeams().refreshRankTableView) BattleSeams().refreshRankTableView();
-    else Logger::LogInfo("CCompetitionLayer::RefreshRankTableView is not available yet");
+    if (g_pCompetitionLayer) g_pCompetitionLayer->RefreshRankTableView();
 }
 
 }  // namespace Battle
@@ -65,19 +62,12 @@ void RefreshCompetitionRankTable() {
 namespace Game {
 
 int OpenPlotLayer(int kind, int moment) {
-    const auto& seam = Battle::BattleSeams().openPlotLayer;
-    return seam ? seam(kind, moment) : 0;
+    return Battle::g_pPlotLayerOpener ? Battle::g_pPlotLayerOpener->OpenPlotLayer(kind, moment) : 0;
 }
 
-void AddWinLayer() {
-    if (Battle::BattleSeams().addWinLayer) Battle::BattleSeams().addWinLayer();
-    else Logger::LogInfo("the battle-won layer is not available yet");
-}
+void AddWinLayer() { OpenPopup(Battle::kBattleWinPopup); }
 
-void AddFaileLayer() {
-    if (Battle::BattleSeams().addFaileLayer) Battle::BattleSeams().addFaileLayer();
-    else Logger::LogInfo("the battle fail layer is not available yet");
-}
+void AddFaileLayer() { OpenPopup(Battle::kBattleFailPopup); }
 
 }  // namespace Game
 }  // namespace Dunmarrow

@@ -3,8 +3,6 @@
 // interface; the screen (or the runner's headless view) installs itself, and with none installed
 // every call does nothing, so the simulation runs the same with or without a screen. The screens
 // that later issues build are reached through the seams below, empty until installed.
-#include <functional>
-
 #include "System/BattleEvent.h"
 
 namespace Dunmarrow {
@@ -82,13 +80,27 @@ void AddFaileLayer();
 }  // namespace Game
 
 namespace Battle {
-struct SBattleSeams {
-    std::function<int(int kind, int moment)> openPlotLayer;
-    std::function<void()> addWinLayer;
-    std::function<void()> addFaileLayer;
-    std::function<void()> refreshRankTableView;  // CCompetitionLayer::RefreshRankTableView
+// The story dialogue box's opener; null until the box exists (then no dialogue ever opens).
+class IPlotLayerOpener {
+public:
+    virtual ~IPlotLayerOpener() = default;
+    // Whether a dialogue opened for this battle moment.
+    virtual int OpenPlotLayer(int kind, int moment) = 0;
 };
-SBattleSeams& BattleSeams();
+extern IPlotLayerOpener* g_pPlotLayerOpener;
+
+// The arena screen, while it exists.
+class ICompetitionLayer {
+public:
+    virtual ~ICompetitionLayer() = default;
+    virtual void RefreshRankTableView() = 0;
+};
+extern ICompetitionLayer* g_pCompetitionLayer;
+
+// Pop-up names of the end screens (the one registration point).
+inline constexpr const char kBattleWinPopup[] = "CBattleWinLayer";
+inline constexpr const char kBattleFailPopup[] = "CBattleFailLayer";
+
 void RefreshCompetitionRankTable();
 }  // namespace Battle
 

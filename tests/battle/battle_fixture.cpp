@@ -4,6 +4,7 @@
 
 #include "Data/doc/SkillData.h"
 #include "Data/role/PlayerHooks.h"
+#include "UI/Seams/PopupRegistry.h"
 
 namespace battletest {
 
@@ -265,9 +266,10 @@ void BattleTest::SetUp() {
     Battle::SetBattleShellHooks(hooks);
     Battle::SetBattleScreen(&screen);
     GameNet::setNetDelayHook([this](bool) { shell.push_back("overlay"); });
-    Battle::BattleSeams().addWinLayer = [this] { shell.push_back("win screen"); };
-    Battle::BattleSeams().addFaileLayer = [this] { shell.push_back("fail screen"); };
-    Battle::BattleSeams().refreshRankTableView = [this] { shell.push_back("rank table"); };
+    RegisterPopupFactory(Battle::kBattleWinPopup, [this](const std::any&) { shell.push_back("win screen"); });
+    RegisterPopupFactory(Battle::kBattleFailPopup, [this](const std::any&) { shell.push_back("fail screen"); });
+    arena.shell = &shell;
+    Battle::g_pCompetitionLayer = &arena;
     Random::Seed(1);
 }
 
@@ -283,7 +285,10 @@ void BattleTest::TearDown() {
     GameNet::setNetDelayHook(nullptr);
     Battle::SetBattleShellHooks({});
     Battle::SetBattleScreen(nullptr);
-    Battle::BattleSeams() = {};
+    RegisterPopupFactory(Battle::kBattleWinPopup, nullptr);
+    RegisterPopupFactory(Battle::kBattleFailPopup, nullptr);
+    Battle::g_pCompetitionLayer = nullptr;
+    Battle::g_pPlotLayerOpener = nullptr;
     CSkillEffectData::SetTimeMeasurer(nullptr);
     for (unsigned short p = 0; p < 18; ++p) Data::g_player.ChangeHeroPos(nullptr, p);
     Data::g_player.ReloadAllData();

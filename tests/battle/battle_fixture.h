@@ -89,6 +89,17 @@ public:
     bool nextWaveWhenCleared = false;
 };
 
+class TestArena : public Battle::ICompetitionLayer {
+public:
+    void RefreshRankTableView() override { shell->push_back("rank table"); }
+    std::vector<std::string>* shell = nullptr;
+};
+
+class TestPlotOpener : public Battle::IPlotLayerOpener {
+public:
+    int OpenPlotLayer(int, int) override { return 1; }
+};
+
 // What the queue handed to its handlers, in drain order, as the trace prints it.
 class EventLog {
 public:
@@ -110,7 +121,7 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    // Rebuilds the tables from the specs (tests change a spec first).
+    // Rebuilds the tables from the row lists above (tests change a row first).
     void LoadTables();
 
     Front::CWarFront& front() { return Front::g_WarFront; }
@@ -144,6 +155,7 @@ public:
 
     EventLog events;
     TestScreen screen;
+    TestArena arena;
     std::vector<int> sounds;
     std::vector<Request> requests;
     std::vector<std::string> shell;  // what the battle asked of the shell and the seams

@@ -267,7 +267,8 @@ TEST_F(FlowTest, StopBattleClearsEverything) {
 }
 
 TEST_F(FlowTest, BattleOverDialogueKeepsTheEndPending) {
-    Battle::BattleSeams().openPlotLayer = [](int, int) { return 1; };
+    TestPlotOpener opener;
+    Battle::g_pPlotLayerOpener = &opener;
     PlaceHero(2, 30005);
     front().SetState(Front::WFS_EnemyWiped);
     front().SetResult(1);

@@ -72,12 +72,10 @@ void HeadlessView::reset() {
     m_iEndResult = 0;
 }
 
-HeadlessView::Node& HeadlessView::node(int fighter) {
-    static Node s_none;
-    s_none = Node();
-    if (fighter >= 1 && fighter <= kSideSlots) return m_Own[fighter];
-    if (fighter <= -1 && fighter >= -kSideSlots) return m_Enemy[-fighter];
-    return s_none;
+HeadlessView::Node* HeadlessView::node(int fighter) {
+    if (fighter >= 1 && fighter <= kSideSlots) return &m_Own[fighter];
+    if (fighter <= -1 && fighter >= -kSideSlots) return &m_Enemy[-fighter];
+    return nullptr;
 }
 
 const HeadlessView::Node* HeadlessView::findNode(int fighter) const {
@@ -163,7 +161,7 @@ void HeadlessView::update(float dt) {
     }
     for (const Timer& t : due) {
         if (t.kind == kDeathWait) {
-            node(t.fighter).live = false;
+            if (Node* n = node(t.fighter)) n->live = false;
             waveEnd();
         } else if (t.kind == kRageActionEnd) {
             if (Hero::CHeroInWar* captain = Front::g_WarFront.GetHero(t.rage.iAttacker))
@@ -340,7 +338,8 @@ void HeadlessView::qteGoldDrop(int grade) {
 void HeadlessView::playAttackEffect(const Event::strAttackEffectEvent& record) {
     const int attacker = record.iAttacker;
     const int kind = record.iAttackKind;
-    Node& n = node(attacker);
+    Node none;  // an index outside both sides: no figure plays
+    Node& n = node(attacker) ? *node(attacker) : none;
     const bool pve = IsPvE();
     const Hero::CHeroInWar* hero = Front::g_WarFront.GetHero(attacker);
     const bool captain = hero && hero->IsCaptain();
@@ -379,8 +378,9 @@ void HeadlessView::playAmassedEffect(const Event::strAttackAmassedEffectEvent& r
 
 void HeadlessView::initializeHeroImage(int fighter, int picId, int /*race*/) {
     if (fighter < 0 && !IsPvE() && !IsPvP()) return;
-    if (!findNode(fighter)) return;
-    Node& n = node(fighter);
+    Node* slot = node(fighter);
+    if (!slot) return;
+    Node& n = *slot;
     n = Node();
     n.live = true;
     n.picture = picId;
@@ -438,7 +438,7 @@ void HeadlessView::playCaptainRageSkillAction(const Event::strCaptainRageSkillAc
 }
 
 void HeadlessView::heroDead(int fighter) {
-    if (findNode(fighter)) node(fighter).live = false;
+    if (Node* n = node(fighter)) n->live = false;
 }
 
 void HeadlessView::monsterDead(const Event::strMonsterDeadEvent& record) {

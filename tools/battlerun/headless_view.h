@@ -89,7 +89,7 @@ private:
         Dunmarrow::Event::strCaptainRageSkillActionUIEvent rage;
     };
 
-    Node& node(int fighter);
+    Node* node(int fighter);  // null outside both sides
     const Node* findNode(int fighter) const;
     float figureSeconds(int fighter, const char* movement);
     float effectSeconds(int effectId);
