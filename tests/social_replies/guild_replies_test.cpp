@@ -2,6 +2,7 @@
 // leaving, expulsion, donations and their awards; records that are not whole.
 #include "Data/role/AllianceMember.h"
 #include "GameLogic/Net/AllianceHandlers.h"
+#include "GameLogic/Net/AwardFunctions.h"
 #include "UI/Seams/GuildSeams.h"
 #include "social_fixture.h"
 
@@ -190,6 +191,24 @@ TEST_F(GuildReplies, TheDonationReplyWritesTheGuildAndRoleRecords) {
     EXPECT_EQ(Word(record, 236), 1234u);
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(guild_.calls, std::vector<std::string>({"SetDonatePlaceInfo"}));
+}
+
+TEST_F(GuildReplies, DonationBoxAwardsFlyInWithTheHeroesOwnedBeforeMarked) {
+    guild_.Install();
+    std::vector<SShowRaiseHero> shown;
+    RegisterPopupFactory(kDropItemFlyPopup, [&shown](const std::any& a) { shown = std::any_cast<std::vector<SShowRaiseHero>>(a); });
+    const auto award = [](uint8_t kind, uint16_t id, uint64_t object) { return Bytes().u8(kind).u16(id).u32(1).u64(object).out; };
+    receive(NMT_GS_ALLIANCE, NET_GS_GUILD_SCORE_AWARD, Join({Bytes().u8(1).out, award(1, 30101, 7101)}));
+    receive(NMT_GS_ALLIANCE, NET_GS_GUILD_SCORE_AWARD,
+            Join({Bytes().u8(2).out, award(1, 30101, 7102), award(2, 60001, 7103)}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].byAlreadyOwned, 1) << "owned since the first box";
+    EXPECT_EQ(shown[1].byKind, 2);
+    EXPECT_NE(g_player.GetBag().getItemInBagById(60001), nullptr);
+    EXPECT_EQ(guild_.calls, std::vector<std::string>({"RecvBoxMsg", "RecvBoxMsg"}));
+    receive(NMT_GS_ALLIANCE, NET_GS_GUILD_SHOP, Join({Bytes().u8(1).out, award(2, 60002, 7104)}));
+    EXPECT_NE(g_player.GetBag().getItemInBagById(60002), nullptr);
+    EXPECT_EQ(guild_.calls.back(), "RecvBuyMsg");
 }
 
 TEST_F(GuildReplies, GuildListsGoToTheScreenThatAsked) {
