@@ -30,6 +30,7 @@
 #include "Event/NetSystem.h"
 #include "Event/RoutineSystem.h"
 #include "Event/cb/GameSound.h"
+#include "GameLogic/Net/ChatHandlers.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/LoginRoad.h"
@@ -155,6 +156,7 @@ void initializeRoutine() {
     // After the transport unit exists: the road installs its callbacks in it.
     GameNet::installLoginRoad();
     GameNet::registerPlayerDataLoginResets();
+    GameNet::registerSocialReplyLoginResets();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();

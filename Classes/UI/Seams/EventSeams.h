@@ -34,6 +34,9 @@ public:
     virtual IInnerEverydaySign* GetEverydaySignPage() { return nullptr; }
     virtual IInnerAchieve* GetAchievePage() { return nullptr; }
     virtual IChargeSuccession* GetChargeSuccessionPage() { return nullptr; }
+    // The recharge reply: whether the hub lists a page of that event type, and its removal.
+    virtual bool HasActivityPage(int /*type*/) const { return false; }
+    virtual void RemoveNoUseActivityLayer(int /*type*/) {}
 };
 extern IEventMainLayer* g_pEventMainLayer;
 
