@@ -1,7 +1,7 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
-#include "UI/Home/GrayBackground.h"
+#include "UI/Home/HomeBars.h"
 #include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -24,7 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
-    Dunmarrow::RegisterGuideMask();
+    Dunmarrow::RegisterHomeBars();
     Dunmarrow::Engine::initializeRoutine();
     return true;
 }

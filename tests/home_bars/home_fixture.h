@@ -12,6 +12,8 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Home/GrayBackground.h"
+#include "UI/Home/HomeBars.h"
+#include "UI/Home/MainBottomLayer.h"
 #include "dat_writer.h"
 #include "engine/file_utils.h"
 #include "shell/shell_fixture.h"
@@ -56,7 +58,7 @@ protected:
         g_bOnlyGuideArrow = 0;
         std::memset(Data::g_player.GetMutablePlayerData().szRoleName, 0, sizeof Data::g_player.GetMutablePlayerData().szRoleName);
         Data::g_player.SetGameFlag(14, false);
-        RegisterGuideMask();
+        RegisterHomeBars();
         Game::AddIndicateArmature();
         SGuideBattleHooks hooks;
         hooks.setFrontState = [this](int state) { frontStates_.push_back(state); };

@@ -1,6 +1,7 @@
 #include "UI/Home/HomeLayouts.h"
 
 #include "UI/Home/GrayBackground.h"
+#include "UI/Home/MainBottomLayer.h"
 
 namespace Dunmarrow {
 namespace HomeLayouts {
@@ -8,6 +9,10 @@ namespace HomeLayouts {
 const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
     static const std::vector<LoginLayouts::SLayoutLookups> lookups = {
         {GuideLayout::kFile, {GuideLayout::kHintPanel, GuideLayout::kHintLabel, GuideLayout::kShade, GuideLayout::kSkipBtn}},
+        {BottomLayout::kFile,
+         {BottomLayout::kRiskBtn, BottomLayout::kActivityBtn, BottomLayout::kActivityDot, BottomLayout::kSpriteBtn,
+          BottomLayout::kSpriteDot, BottomLayout::kCallBtn, BottomLayout::kCallDot, BottomLayout::kFriendsBtn,
+          BottomLayout::kCompetitionBtn}},
     };
     return lookups;
 }
