@@ -26,6 +26,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::Engine::initializeRoutine();
+    // After the routine installed the shell's hooks: the screens' hooks extend them.
+    Dunmarrow::InstallHomePlayerHooks();
     return true;
 }
 

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Config/GameString.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/login/LoginState.h"
 #include "Data/role/Player.h"
+#include "Data/role/PlayerHooks.h"
 #include "GameLogic/Net/NetRequestSend.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Home/GrayBackground.h"
@@ -41,6 +43,7 @@ protected:
         tables_ = std::make_unique<CGameDataManager>();
         GGameDataMgr = tables_.get();
         tables_->ReadDatData();
+        Game::initializeGameString();
     }
     static void TearDownTestSuite() {
         GGameDataMgr = nullptr;
@@ -59,6 +62,7 @@ protected:
         std::memset(Data::g_player.GetMutablePlayerData().szRoleName, 0, sizeof Data::g_player.GetMutablePlayerData().szRoleName);
         Data::g_player.SetGameFlag(14, false);
         RegisterHomeBars();
+        Data::SetPlayerHooks(&hooks_);
         Game::AddIndicateArmature();
         SGuideBattleHooks hooks;
         hooks.setFrontState = [this](int state) { frontStates_.push_back(state); };
@@ -69,6 +73,7 @@ protected:
         });
     }
     void TearDown() override {
+        Data::SetPlayerHooks(nullptr);
         GameNet::setNetRequestSink(nullptr);
         SetGuideBattleHooks({});
         Game::CleanOtherGlobalInfo();  // drops the retained mask
@@ -108,6 +113,7 @@ protected:
     std::vector<int> frontStates_;
     std::vector<float> guideTimes_;
     static inline std::unique_ptr<CGameDataManager> tables_;
+    CScreenPlayerHooks hooks_;
 
 private:
     int32_t savedStatus_ = 1;

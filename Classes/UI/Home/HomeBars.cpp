@@ -1,14 +1,29 @@
 #include "UI/Home/HomeBars.h"
 
 #include "Engine/GameScene.h"
+#include "Event/GuiSystem.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/TopLayers.h"
 
 namespace Dunmarrow {
+
+void CScreenPlayerHooks::RefreshTopBar() {
+    if (g_pMainTopLayer) g_pMainTopLayer->InitRoleInfo();
+}
 
 void RegisterHomeBars() {
     RegisterGuideMask();
     Game::registerRetainedInstance(g_pMainBottomLayer);
+    Game::registerRetainedInstance(g_pMainTopLayer);
+    GuiSystem::setUIRefresh(EventSystem::UI::UMO_ChangeSelfTili, [](int) {
+        if (g_pMainTopLayer) g_pMainTopLayer->UpdateTiliInfo();
+    });
+}
+
+void InstallHomePlayerHooks() {
+    static CScreenPlayerHooks hooks;
+    Data::SetPlayerHooks(&hooks);
 }
 
 }  // namespace Dunmarrow

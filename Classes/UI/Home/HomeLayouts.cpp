@@ -2,6 +2,7 @@
 
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/TopLayers.h"
 
 namespace Dunmarrow {
 namespace HomeLayouts {
@@ -13,6 +14,15 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
          {BottomLayout::kRiskBtn, BottomLayout::kActivityBtn, BottomLayout::kActivityDot, BottomLayout::kSpriteBtn,
           BottomLayout::kSpriteDot, BottomLayout::kCallBtn, BottomLayout::kCallDot, BottomLayout::kFriendsBtn,
           BottomLayout::kCompetitionBtn}},
+        {TopLayout::kFile,
+         {TopLayout::kBattleValue, TopLayout::kBuyTiliBtn, TopLayout::kBuyDiamondBtn, TopLayout::kBuyGoldBtn,
+          TopLayout::kVipPicture, TopLayout::kVipTens, TopLayout::kVipUnits, TopLayout::kPanel, TopLayout::kExpBar,
+          TopLayout::kExpLabel, TopLayout::kTiliLabel, TopLayout::kName, TopLayout::kLevel, TopLayout::kDiamonds,
+          TopLayout::kGold, TopLayout::kPortrait}},
+        {TopLayout::kMoneyFile, {TopLayout::kMoneyDiamonds, TopLayout::kMoneyGold}},
+        {TopLayout::kTiliTipsFile,
+         {TopLayout::kTiliLeft, TopLayout::kTiliPrice, TopLayout::kTiliNote, TopLayout::kTiliYes, TopLayout::kTiliNo}},
+        {TopLayout::kChargeTipsFile, {TopLayout::kChargeYes, TopLayout::kChargeNo}},
     };
     return lookups;
 }
