@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game_options.h"
 #include "host.h"
 #include "options.h"
 
@@ -17,6 +18,13 @@ int main(int argc, char** argv) {
         std::fputs(host::usage().c_str(), stdout);
         return 0;
     }
+    std::string error;
+    if (!host::applyGameOptions(parsed.options, &error)) {
+        std::fprintf(stderr, "dunmarrow-host: %s\n", error.c_str());
+        return 2;
+    }
     host::Host h(parsed.options);
-    return h.run();
+    const int code = h.run();
+    host::finishGameOptions();
+    return code;
 }

@@ -64,6 +64,8 @@ std::string usage() {
            "  --input TEXT        what the text-input dialog answers (default: the dialog is cancelled)\n"
            "  --exit-confirm      the exit dialog answers yes (default: no)\n"
            "  --console           echo the console log to stderr\n"
+           "  --seed N            seed the game's random source with N (0 to 4294967295) instead of the clock\n"
+           "  --battle-trace FILE write a trace of every battle played (the battle runner's format)\n"
            "  --key-file FILE     the device key file that seals a remembered password (created when\n"
            "                      missing; refused inside the writable directory; default:\n"
            "                      $XDG_CONFIG_HOME/dunmarrow/device.key or ~/.config/dunmarrow/device.key)\n"
@@ -141,6 +143,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 o.inputText = value;
                 o.hasInputText = true;
             }
+        } else if (name == "--seed") {
+            long seed = 0;
+            if (!takeValue() || !toLong(value, &seed) || seed < 0 || seed > 4294967295L)
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<unsigned long>(seed);
+            o.hasSeed = true;
+        } else if (name == "--battle-trace") {
+            if (!takeValue() || value.empty()) return fail("--battle-trace needs a file name");
+            o.battleTrace = value;
         } else if (name == "--frames") {
             if (!takeValue() || !toLong(value, &o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of frames (0 or more)");

@@ -21,6 +21,10 @@ struct Options {
     bool hasInputText = false;
     bool exitConfirms = false;  // the exit dialog's answer
     bool console = false;       // echo the console log to stderr
+    // The game's random source is seeded with this instead of the clock (0 to 2^32 - 1).
+    bool hasSeed = false;
+    unsigned long seed = 0;
+    std::string battleTrace;    // every battle the host plays is traced into this file
     // The device key file that seals the remembered password. parseOptions fills in the user's
     // default (outside every writable folder); empty: no key, nothing is remembered.
     std::string keyFile;

@@ -1,5 +1,10 @@
 #include "Core/Logger.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -15,6 +20,58 @@ namespace {
 std::mutex g_mutex;
 std::string g_path;
 FILE* g_file = nullptr;
+size_t g_written = 0;  // bytes in the current file
+size_t g_limit = kDefaultFileLimit;
+
+const unsigned char kBom[3] = {0xEF, 0xBB, 0xBF};
+
+// Opens the log emptied for writing. The open never blocks and the opened descriptor must be a
+// regular file: a FIFO or device in the log's place would otherwise hang start-up for ever.
+FILE* openForWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
+}
+
+// A new file with the mark; g_written counts it. Called with the lock held.
+void openFresh() {
+    g_file = openForWrite(g_path);
+    g_written = 0;
+    if (g_file) {
+        std::fwrite(kBom, 1, sizeof kBom, g_file);
+        std::fflush(g_file);
+        g_written = sizeof kBom;
+    }
+}
+
+// The full file moves aside and a new one starts with a record saying so. Called with the
+// lock held, before the record that would pass the limit.
+void rollOver() {
+    std::fclose(g_file);
+    g_file = nullptr;
+    const std::string old = g_path + oldFileSuffix();
+    const bool moved = std::rename(g_path.c_str(), old.c_str()) == 0;
+    openFresh();  // when the move failed this empties the full file: the limit still holds
+    if (!g_file) {
+        eng::Console::writef("[TOLVE]: ERROR: cannot reopen the log file %s; records are dropped", g_path.c_str());
+        return;
+    }
+    const std::string note = std::string("[W]Logger: the log file reached its limit of ") + std::to_string(g_limit) +
+                             " bytes; " + (moved ? "earlier records are in " + old : "earlier records were dropped") +
+                             "\n";
+    std::fwrite(note.data(), 1, note.size(), g_file);
+    std::fflush(g_file);
+    g_written += note.size();
+}
 
 const char* tagFor(int level) {
     static const char* const kTags[] = {"[T]", "[D]", "[I]", "[W]", "[E]", "[F]"};
@@ -44,17 +101,12 @@ bool initializeLogger(const char* path, int /*level*/) {
     }
     g_path = path ? path : "";
     if (g_path.empty()) return true;
-    FILE* existing = std::fopen(g_path.c_str(), "rb");
-    if (existing) {
-        std::fclose(existing);
-        g_file = std::fopen(g_path.c_str(), "wb");  // emptied; nothing else written
+    struct stat existing;
+    if (::lstat(g_path.c_str(), &existing) == 0) {
+        g_file = openForWrite(g_path);  // emptied; nothing else written
+        g_written = 0;
     } else {
-        g_file = std::fopen(g_path.c_str(), "wb");
-        if (g_file) {
-            static const unsigned char kBom[3] = {0xEF, 0xBB, 0xBF};
-            std::fwrite(kBom, 1, sizeof kBom, g_file);
-            std::fflush(g_file);
-        }
+        openFresh();
     }
     if (!g_file) {
         eng::Console::writef("[TOLVE]: ERROR: cannot open the log file %s; records are dropped",
@@ -76,6 +128,13 @@ bool isLoggerOpen() {
     return g_file != nullptr;
 }
 
+void setFileLimit(size_t bytes) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_limit = bytes ? bytes : kDefaultFileLimit;
+}
+
+const char* oldFileSuffix() { return ".old"; }
+
 int LogLevelV(int level, const char* format, va_list args) {
     const std::string text = formatV(format, args);
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -83,8 +142,13 @@ int LogLevelV(int level, const char* format, va_list args) {
     std::string record = tagFor(level);
     record += text;
     record += '\n';
+    if (g_written > 0 && g_written + record.size() > g_limit) {
+        rollOver();
+        if (!g_file) return -1;
+    }
     std::fwrite(record.data(), 1, record.size(), g_file);
     std::fflush(g_file);
+    g_written += record.size();
     return 0;
 }
 

@@ -3,7 +3,12 @@
 //
 // One record is a level tag ("[T]".."[F]"), the text and "\n", written whole and flushed at
 // once, from any thread. There is no level filter and no time stamp.
+//
+// The file has a size limit: a record that would take it past the limit first rolls it over
+// (the full file becomes "<path>.old", replacing an older one, and a new file starts), so the
+// log never holds more than twice the limit on the device, and a flood keeps its latest lines.
 #include <cstdarg>
+#include <cstddef>
 
 #define DM_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
@@ -17,6 +22,12 @@ bool initializeLogger(const char* path, int level);
 // Closes the file; later records are dropped. Returns fclose's result, 0 when none was open.
 int uninitializeLogger();
 bool isLoggerOpen();
+
+constexpr size_t kDefaultFileLimit = 4u << 20;  // bytes
+// The size limit of the log file (tests set a small one); 0 restores the default.
+void setFileLimit(size_t bytes);
+// Where the rolled-over file goes: the log file's path with ".old" appended.
+const char* oldFileSuffix();
 
 // One record of each level; 0 when written, -1 (nothing written) while no file is open.
 int LogTrace(const char* format, ...) DM_PRINTF(1, 2);

@@ -14,6 +14,7 @@
 #include "Config/LoginInfoFile.h"
 #include "Core/CharBuffer.h"
 #include "Core/Logger.h"
+#include "Core/Random.h"
 #include "Data/db/QuizSchema.h"
 #include "Data/db/Sqlite3DB.h"
 #include "Data/doc/GameDataManager.h"
@@ -36,6 +37,10 @@
 #include "NetWork/Network.h"
 #include "Paths/PlatformPaths.h"
 #include "Platform/PlatformBridge.h"
+#include "System/BattleEvent.h"
+#include "System/BattleLayerData.h"
+#include "System/BattleShell.h"
+#include "System/WarFront.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "UI/Tips/NetDisconnectTipsLayer.h"
 #include "engine/console.h"
@@ -108,10 +113,32 @@ void setStartupStatus(int status) {
     eng::Console::writef("[QUILLON]:swith to the statup status[%d]", status);
 }
 
+// What the battle asks of the shell, and the per-login stop of a running battle.
+static void installBattleShell() {
+    Battle::SBattleShellHooks hooks;
+    hooks.removeNetDelayLayer = [] { RemoveNetDelayLayer(); };
+    hooks.closeWarOverLayer = [] { Game::CloseWarOverLayer(); };
+    hooks.openInterface = [](unsigned id) { Game::CRootScene::OpenInterface(id); };
+    hooks.releaseInterface = [](unsigned id) { Game::CRootScene::ReleaseInterface(id); };
+    hooks.showSystemTips = [](const char* text) { Game::CRootScene::ShowSystemTips(text); };
+    hooks.netDelayShown = [] { return g_pNetDelayLayer != nullptr; };
+    hooks.connected = [] { return GameNet::g_GameNetManager && GameNet::g_GameNetManager->IsConnect(); };
+    hooks.playEffect = [](int id) { EventSystem::Sound::playEffect(id); };
+    Battle::SetBattleShellHooks(std::move(hooks));
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Game::registerPerLoginReset([] {
+        Front::g_WarFront.StopBattle();
+        Battle::CBattleLayerData::SharedBattleBaseData()->releaseData();
+    });
+}
+
 void initializeRoutine() {
     eng::Console::write("INFO: initialize routine start");
     Platform::initializeRootPath();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Every draw of the game comes from this one source; --seed replaces the clock.
+    Random::SeedAtStartup();
 
     static const char kSeparator[] = "-------------------------------------------------------------";
     LOG_TRACE_INFO(__FUNCTION__, __LINE__, "%s", kSeparator);
@@ -133,7 +160,8 @@ void initializeRoutine() {
     GuiSystem::initializeUIMsgFunction();
     RoutineSystem::initializeGameMsgFunction();
     NetSystem::initializeNetMsgFunction();
-    // The battle event table joins here when the battle lands.
+    battle::initializeEventFunction();
+    installBattleShell();
     EventSystem::clearEventMsgList();
 
     Game::initializeGameString();
@@ -160,13 +188,15 @@ void appLoopEveyFrame(float dt) {
     EventSystem::loopEventMsgList(dt);
     GameNet::tickGameNetwork(dt);
     Data::g_player.updateGameTime(dt);
-    // The battle event queue joins here when the battle lands.
+    loopEventList();
     execLoadResourceFinish(dt);
     // Of the countdowns only the treasure cool-down stands yet; the world-boss revive wait, the
     // GM notice time and the battle-value and limited activities join with their screens.
     TickTreasureCDTime(dt);
-    // The battle front and the battle screen's data tick, then the seven-day carnival, join
-    // with the battle and the activity screens.
+    // The front first: the screen's data tick sees this frame's fighters.
+    Front::loopWarProcess(dt);
+    Battle::TickUIBattleData(dt);
+    // The seven-day carnival joins with the activity screens.
     if (g_pNetDelayLayer) g_pNetDelayLayer->updateNetTime(dt);
 }
 

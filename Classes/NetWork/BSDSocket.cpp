@@ -19,6 +19,31 @@
 namespace Dunmarrow {
 namespace Net {
 
+namespace {
+
+// A connect that a signal interrupts goes on in the background (POSIX): wait for its outcome
+// rather than report a failed connect for a connection that is being made.
+bool connectWhole(int fd, const sockaddr* address, socklen_t length) {
+    if (::connect(fd, address, length) == 0) return true;
+    if (errno != EINTR) return false;
+    pollfd pfd{fd, POLLOUT, 0};
+    int ready;
+    do {
+        ready = ::poll(&pfd, 1, -1);  // the system's connect time-out still ends it
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return false;
+    if (error != 0) {
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void BSDSocket::throwNetException(const char* message, int code) {
     eng::Console::writef("BSDSocket:socket err =%d, exception err = %d, desc = %s", GetError(), code,
                          message);
@@ -88,7 +113,7 @@ void BSDSocket::Connect(const char* numericAddress, uint16_t port) {
     sa.sin_family = AF_INET;
     sa.sin_port = htons(port);
     if (::inet_pton(AF_INET, numericAddress, &sa.sin_addr) != 1 ||
-        ::connect(m_socket, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        !connectWhole(m_socket, reinterpret_cast<sockaddr*>(&sa), sizeof sa)) {
         throwNetException(kNetErrConnect, NEC_ConnectFailed);
     }
     Logger::LogInfo("[BSDSocket]Connect successfully{Ip=%s,Port=%d}", numericAddress, port);
@@ -100,7 +125,7 @@ void BSDSocket::ConnectIpV6(const char* numericAddress, uint16_t port) {
     sa.sin6_family = AF_INET6;
     sa.sin6_port = htons(port);
     if (::inet_pton(AF_INET6, numericAddress, &sa.sin6_addr) != 1 ||
-        ::connect(m_socket, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        !connectWhole(m_socket, reinterpret_cast<sockaddr*>(&sa), sizeof sa)) {
         throwNetException(kNetErrConnect, NEC_ConnectFailed);
     }
     Logger::LogInfo("[BSDSocket]Connect IpV6 successfully{Ip=%s,Port=%d}", numericAddress, port);
@@ -138,6 +163,16 @@ long BSDSocket::Recv(void* buffer, size_t size, int flags) {
         n = ::recv(m_socket, buffer, size, flags);
     } while (n < 0 && errno == EINTR);
     return n;
+}
+
+bool BSDSocket::RecvUrgent() {
+    if (!Valid()) return false;
+    unsigned char byte;
+    long n;
+    do {
+        n = ::recv(m_socket, &byte, 1, MSG_OOB | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    return n == 1;
 }
 
 long BSDSocket::Send(const void* buffer, size_t length, int flags) {

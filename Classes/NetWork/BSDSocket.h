@@ -26,6 +26,8 @@ public:
     // True only when data (or the end of the stream) can be read within the wait.
     bool InitializeRecv(int milliseconds);
     long Recv(void* buffer, size_t size, int flags);
+    // Takes one byte of urgent data off the socket, without waiting; false when none is there.
+    bool RecvUrgent();
     // Sends every byte (never raises SIGPIPE); a call that returns 0 or fails throws code 9.
     long Send(const void* buffer, size_t length, int flags);
     void Close();

@@ -15,6 +15,7 @@ const char* const kNetErrSendFailed = "send data failed!";
 const char* const kNetErrConnect = "Connect Socket handle failed!";
 const char* const kNetErrReadKey = "ReadKey-error";
 const char* const kNetErrPacketTooLong = "[BSDSocket]. package data error!";
+const char* const kNetErrBadStream = "Received frames cannot be read (wrong key or broken stream). Will Disconnect Server";
 const char* const kNetErrOther = "other network exceptions";
 
 }  // namespace Net

@@ -19,6 +19,7 @@ enum ENetErrorCode {
     NEC_ConnectFailed = 10,
     NEC_ReadKey = 11,
     NEC_PacketTooLong = 12,
+    NEC_BadStream = 13,        // more than a few frames in a row could not be read
     NEC_Other = 14,
 };
 
@@ -33,6 +34,7 @@ extern const char* const kNetErrSendFailed;
 extern const char* const kNetErrConnect;
 extern const char* const kNetErrReadKey;
 extern const char* const kNetErrPacketTooLong;
+extern const char* const kNetErrBadStream;
 extern const char* const kNetErrOther;
 
 }  // namespace Net

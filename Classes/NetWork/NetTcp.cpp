@@ -1,6 +1,7 @@
 #include "NetWork/NetTcp.h"
 
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -160,8 +161,38 @@ void NetTcpUnit::Mainloop() {
     while (m_running.load(std::memory_order_acquire)) {
         Dispatch();
         if (!m_running.load(std::memory_order_acquire)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(NT_StepSleepMs));
+        // Requests waiting to go out and new commands are served at once; an idle thread keeps
+        // its 15 ms pause, which a request or a command given meanwhile cuts short.
+        if (HasWorkNow()) continue;
+        Pause(NT_StepSleepMs);
     }
+}
+
+bool NetTcpUnit::HasWorkNow() {
+    switch (m_state.load(std::memory_order_acquire)) {
+        case NS_Start:
+        case NS_Reset:
+            return true;
+        case NS_Connected:
+        case NS_Check:
+            // Only while the socket is open: a closed one would never drain the queue.
+            return m_socket.Valid() && SendQueueLength() > 0;
+        default:
+            return false;
+    }
+}
+
+void NetTcpUnit::Pause(int milliseconds) {
+    if (m_wakeFd < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    pollfd wake{m_wakeFd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&wake, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    if (ready > 0) DrainWake();
 }
 
 void NetTcpUnit::Dispatch() {
@@ -201,13 +232,21 @@ void NetTcpUnit::Dispatch() {
 }
 
 void NetTcpUnit::InitializeNet(bool full) {
+    FlushErrorRepeats();
+    m_errorCode = 0;  // a new state: the next error gets its line
     m_keyRead.store(0, std::memory_order_release);
+    m_urgentBytes = 0;
+    m_droppedInARow = 0;
     m_socket.Close();
     m_pendingLen = 0;
     m_recvStalled = false;
     if (full) {
-        clearSendPacket();
-        clearRecvPacket();
+        const size_t requests = clearSendPacket();
+        const size_t received = clearRecvPacket();
+        if (requests || received)
+            LOG_TRACE_INFO(__FUNCTION__, __LINE__,
+                           "new connection: %zu queued request(s) and %zu unread message(s) of the last one dropped",
+                           requests, received);
         m_sendPool.ResetStatus();
         m_recvPool.ResetStatus();
     }
@@ -232,18 +271,37 @@ void NetTcpUnit::Connect() {
 bool NetTcpUnit::WaitReadable(int milliseconds, bool* woken) {
     *woken = false;
     if (!m_socket.Valid()) return false;
-    pollfd fds[2] = {{m_socket.Handle(), POLLIN | POLLPRI, 0}, {m_wakeFd, POLLIN, 0}};
-    const int count = m_wakeFd >= 0 ? 2 : 1;
-    int ready;
-    do {
-        ready = ::poll(fds, count, milliseconds);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return false;
-    if (count == 2 && (fds[1].revents & POLLIN)) {
-        DrainWake();
-        *woken = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    int wait = milliseconds;
+    for (;;) {
+        pollfd fds[2] = {{m_socket.Handle(), POLLIN | POLLPRI, 0}, {m_wakeFd, POLLIN, 0}};
+        const int count = m_wakeFd >= 0 ? 2 : 1;
+        int ready;
+        do {
+            ready = ::poll(fds, count, wait);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0) return false;
+        if (count == 2 && (fds[1].revents & POLLIN)) {
+            DrainWake();
+            *woken = true;
+        }
+        // Urgent data is no part of the protocol: it is taken off the socket and ignored, so a
+        // socket that is readable only for it never leads to a read that waits for the stream.
+        if (fds[0].revents & POLLPRI) DiscardUrgent();
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) return true;
+        if (*woken) return false;
+        wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now()).count());
+        if (wait <= 0) return false;
     }
-    return (fds[0].revents & (POLLIN | POLLPRI | POLLHUP | POLLERR)) != 0;
+}
+
+void NetTcpUnit::DiscardUrgent() {
+    int taken = 0;
+    while (taken < 64 && m_socket.RecvUrgent()) ++taken;
+    if (taken > 0 && m_urgentBytes == 0)
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "urgent data from the server ignored");
+    m_urgentBytes += taken;
 }
 
 bool NetTcpUnit::ReadKey() {
@@ -262,7 +320,7 @@ bool NetTcpUnit::ReadKey() {
             if (woken) continue;
             break;
         }
-        long n = m_socket.Recv(block + got, static_cast<size_t>(NP_KeyBlockLen - got), 0);
+        long n = m_socket.Recv(block + got, static_cast<size_t>(NP_KeyBlockLen - got), MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         if (n <= 0) throw NetException(kNetErrReadKey, NEC_ReadKey);
         got += static_cast<int>(n);
@@ -367,15 +425,16 @@ void NetTcpUnit::ReadSocket() {
 
     const int pending = m_pendingLen;
     if (pending > 0) std::memcpy(m_recvBuffer.get(), m_pendingBuffer.get(), static_cast<size_t>(pending));
-    const long got = m_socket.Recv(m_recvBuffer.get() + pending, static_cast<size_t>(NT_BufferSize - pending), 0);
+    const long got =
+        m_socket.Recv(m_recvBuffer.get() + pending, static_cast<size_t>(NT_BufferSize - pending), MSG_DONTWAIT);
     if (got == 0) {
         m_lastSocketError = BSDSocket::GetError();
         throw NetException(kNetErrPeerClosed, NEC_PeerClosed);
     }
     if (got < 0) {
         const int err = BSDSocket::GetError();
-        // Readable but nothing to take (urgent data, a spurious wake-up, the receive
-        // time-out): no data this step, as for the key block.
+        // Readable but nothing to take (a spurious wake-up): no data this step, as for the key
+        // block.
         if (err == EAGAIN || err == EWOULDBLOCK) return;
         m_lastSocketError = err;
         eng::Console::writef("NetTcpUnit::ReadSocket failed[%d]!", err);
@@ -389,17 +448,27 @@ void NetTcpUnit::ReadSocket() {
 bool NetTcpUnit::ParseBuffered(uint8_t* buffer, int n) {
     int off = 0;
     bool delivered = true;
+    // Frames dropped in this read, by cause; one line each at the end, not one per frame.
+    int tooShort = 0, pastFrame = 0;
+    auto reportDrops = [&] {
+        if (tooShort)
+            Logger::LogError("NetTcpUnit::ParseRecv dropped %d frame(s) shorter than their header", tooShort);
+        if (pastFrame)
+            Logger::LogError("NetTcpUnit::ParseRecv dropped %d frame(s) whose inner size runs past the frame",
+                             pastFrame);
+    };
     while (n - off >= 2) {
         const int L = readLE16(buffer + off);
         if (L > NP_RecvFrameMaxLen) {
+            reportDrops();
             m_pendingLen = 0;
             throw NetException(kNetErrFrameTooLong, NEC_FrameTooLong);
         }
         if (n - off - 2 < L) break;  // the rest of this frame comes with a later read
         uint8_t* frame = buffer + off + 2;
         XORDecrypt(frame, static_cast<size_t>(L), m_xorKey);
-        uint8_t id, type;
-        uint16_t size;
+        uint8_t id = 0, type = 0;
+        uint16_t size = 0;
         const ERecvFrame check = CheckRecvFrame(frame, L, id, type, size);
         if (check == ERecvFrame::Ok) {
             _SNetPacket* packet = NewRecvPacket(size);
@@ -414,12 +483,28 @@ bool NetTcpUnit::ParseBuffered(uint8_t* buffer, int n) {
             packet->MsgType = type;
             if (size) std::memcpy(packet->Data(), frame + 4, size);
             PushRecvPacket(packet);
-        } else if (check == ERecvFrame::SizeTooLarge) {
-            Logger::LogError("1-NetTcpUnit::ParseRecv. Id[%d], Size[%d]", id | (type << 8), size);
+            m_droppedInARow = 0;
+        } else {
+            if (check == ERecvFrame::SizeTooLarge)
+                Logger::LogError("1-NetTcpUnit::ParseRecv. Id[%d], Size[%d]", id | (type << 8), size);
+            else if (check == ERecvFrame::TooShort)
+                ++tooShort;
+            else
+                ++pastFrame;
+            // One bad frame is dropped alone and the frames after it still count; a run of them
+            // means the key or the framing is wrong, and nothing after will read either.
+            if (++m_droppedInARow >= NT_MaxDroppedInARow) {
+                reportDrops();
+                Logger::LogError("NetTcpUnit::ParseRecv %d frames in a row unreadable: the stream is reset",
+                                 m_droppedInARow);
+                m_pendingLen = 0;
+                m_droppedInARow = 0;
+                throw NetException(kNetErrBadStream, NEC_BadStream);
+            }
         }
-        // A frame with a bad inner size is dropped alone; the frames after it still count.
         off += 2 + L;
     }
+    reportDrops();
     m_recvStalled = !delivered;
     const int rest = n - off;
     if (rest > 0) std::memmove(m_pendingBuffer.get(), buffer + off, static_cast<size_t>(rest));
@@ -456,14 +541,18 @@ _SNetPacket* NetTcpUnit::PopSendPacket() {
     return p;
 }
 
-void NetTcpUnit::clearSendPacket() {
+size_t NetTcpUnit::clearSendPacket() {
     CAutoLock guard(m_sendLock);
+    const size_t n = m_sendQueue.size();
     m_sendQueue.clear();
+    return n;
 }
 
-void NetTcpUnit::clearRecvPacket() {
+size_t NetTcpUnit::clearRecvPacket() {
     CAutoLock guard(m_recvLock);
+    const size_t n = m_recvQueue.size();
     m_recvQueue.clear();
+    return n;
 }
 
 void NetTcpUnit::NetHandleCallback(int kind, int code, const char* text) {
@@ -476,9 +565,33 @@ void NetTcpUnit::NetHandleErrorCallback(int code, const char* text) {
 
 void NetTcpUnit::DealNetException(int code, const char* text) {
     m_lastSocketError = BSDSocket::GetError();
-    Logger::LogError("[QUILLON]: NetTcpUnit:socket err =%d, exception err = %d, desc = %s",
-                     m_lastSocketError.load(), code, text);
-    NetHandleErrorCallback(code, text);
+    // A step that failed fails the same way on every later step until the state changes (a
+    // closed peer and nobody resetting): one line per change, the repeats counted.
+    const uint16_t state = m_state.load(std::memory_order_acquire);
+    const uint16_t phase = state == NS_Check ? uint16_t(NS_Connected) : state;
+    if (code == m_errorCode && phase == m_errorPhase) {
+        ++m_errorRepeats;
+    } else {
+        FlushErrorRepeats();
+        Logger::LogError("[QUILLON]: NetTcpUnit:socket err =%d, exception err = %d, desc = %s",
+                         m_lastSocketError.load(), code, text);
+        m_errorCode = code;
+        m_errorPhase = phase;
+    }
+    if (auto fn = errorCallback()) {
+        fn(code, text);
+        return;
+    }
+    // No front listens yet: the unit ends the connection itself rather than stay "connected"
+    // and fail again every step. A command given meanwhile stands.
+    if (state != NS_Start && state != NS_Reset) MoveState(state, NS_Reset);
+}
+
+void NetTcpUnit::FlushErrorRepeats() {
+    if (m_errorRepeats > 0)
+        Logger::LogError("[QUILLON]: NetTcpUnit: exception err = %d repeated %d more time(s)", m_errorCode,
+                         m_errorRepeats);
+    m_errorRepeats = 0;
 }
 
 }  // namespace Net

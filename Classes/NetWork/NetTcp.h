@@ -38,6 +38,9 @@ constexpr int NT_KeyWaitMs = 3000;
 constexpr int NT_StepSleepMs = 15;
 // Room for an address text with its terminator: a game server's address field is 40 bytes.
 constexpr int NT_AddressSize = 40;
+// A stream whose frames fail their checks this many times in a row (a wrong frame key, bytes
+// out of step) is reset with its own error rather than left connected and deaf.
+constexpr int NT_MaxDroppedInARow = 4;
 
 class NetTcpUnit {
 public:
@@ -53,6 +56,8 @@ public:
     void InitializeIpAdderss(const char* address, uint16_t port);
     void InitializeIpAdderss(const char* address, const char* hostName, uint16_t port, uint16_t useHostName);
     void SetNetCallbackFunc(ReadKeyCallback fn);
+    // The error callback decides what an error does to the connection; while none is installed
+    // the unit resets itself at the first error.
     void SetNetCallbackErrorFunc(ErrorCallback fn);
     void Start() { SetNetStatus(NS_Start); }
     void ResetNet() { SetNetStatus(NS_Reset); }
@@ -87,8 +92,9 @@ public:
     _SNetPacket* NewRecvPacket(int length) { return m_recvPool.ExtractFreePacket(length); }
     bool PushRecvPacket(_SNetPacket* packet);
     _SNetPacket* PopSendPacket();
-    void clearSendPacket();
-    void clearRecvPacket();
+    // Empty a queue without releasing its packets; the number of packets dropped.
+    size_t clearSendPacket();
+    size_t clearRecvPacket();
     void NetHandleCallback(int kind, int code, const char* text);
     void NetHandleErrorCallback(int code, const char* text);
     void DealNetException(int code, const char* text);
@@ -110,8 +116,16 @@ private:
     bool MoveState(uint16_t from, uint16_t to);
     void Wake();
     void DrainWake();
-    // Waits for the socket or a wake-up; true when the socket is readable.
+    // True when the next step has something to do at once (a command, a request to write).
+    bool HasWorkNow();
+    // The pause between steps; a wake-up ends it early.
+    void Pause(int milliseconds);
+    // Waits for the socket or a wake-up; true when the stream is readable (urgent data alone
+    // does not count: it is discarded and the wait goes on).
     bool WaitReadable(int milliseconds, bool* woken);
+    void DiscardUrgent();
+    // Writes the count of errors not logged since the last line about them.
+    void FlushErrorRepeats();
     // Parses whole frames from buffer[0..n); keeps the rest pending. False when the receive
     // pool ran out of room and frames were kept back.
     bool ParseBuffered(uint8_t* buffer, int n);
@@ -136,7 +150,12 @@ private:
     std::unique_ptr<uint8_t[]> m_sendBuffer;
     std::unique_ptr<uint8_t[]> m_pendingBuffer;
     int m_pendingLen = 0;
-    bool m_recvStalled = false;  // frames wait in the pending buffer for room in the receive pool
+    bool m_recvStalled = false;
+    int m_urgentBytes = 0;
+    int m_droppedInARow = 0;  // frames failing their checks since the last good one
+    int m_errorCode = 0;      // the last error logged, the state it came in, repeats since
+    uint16_t m_errorPhase = 0;
+    int m_errorRepeats = 0;  // urgent bytes ignored on this connection (logged on the first)  // frames wait in the pending buffer for room in the receive pool
     uint32_t m_sendSeq = 0;
     uint32_t m_frameMask = 0;
     char m_xorKey[17] = {0};

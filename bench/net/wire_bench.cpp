@@ -1,7 +1,13 @@
-// The wire layer's cost: a full frame each way, the client's work for one small message, and
-// a loopback round trip through the test server up to the dispatched reply.
+// The wire layer's cost: the checksum beside zlib's crc32, a full frame each way, the client's
+// work for one small message, and a loopback round trip through the test server up to the
+// dispatched reply.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -22,6 +28,29 @@ using namespace Dunmarrow::Net;
 namespace {
 
 const char kXorKey[17] = "0123456789abcdef";
+
+std::vector<uint8_t> checksumInput(size_t n) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 131 + 7);
+    return v;
+}
+
+// The frame checksum and zlib's crc32 over the same buffer (4 KiB and 64 KiB): the ratio of
+// the two is the figure that counts, the machine's speed cancels out.
+void BM_Checksum(benchmark::State& state) {
+    initCRC32Table();
+    const std::vector<uint8_t> data = checksumInput(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(GenerateCRC32(data.data(), data.size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Checksum)->Arg(4096)->Arg(65536);
+
+void BM_ZlibCrc32(benchmark::State& state) {
+    const std::vector<uint8_t> data = checksumInput(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(crc32(0L, data.data(), static_cast<uInt>(data.size())));
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ZlibCrc32)->Arg(4096)->Arg(65536);
 
 // Format (checksum + cipher) a 4,095-byte request frame.
 void BM_FormatSend4095(benchmark::State& state) {
@@ -98,7 +127,8 @@ int g_replies = 0;
 void countReply(_SNetPacket*) { ++g_replies; }
 
 // A request sent through the network front to its reply dispatched to its handler by the
-// frame's TickNetwork, over loopback with the real network thread and its 15 ms sleep.
+// frame's TickNetwork, over loopback with the real network thread. The time is the mean; the
+// median and the slowest round trip are counters.
 void BM_LoopbackRoundTrip(benchmark::State& state) {
     initCRC32Table();
     setKeyBlockKey("B3NCHK3");
@@ -127,6 +157,7 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!manager.IsConnect() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const int before = g_replies;
@@ -145,7 +176,14 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
             state.SkipWithError("no reply");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+        state.counters["max_ms"] = times.back() * 1e3;
     }
     unit.Stop();
     net.join();
@@ -154,6 +192,52 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     GameNet::g_GameNetManager = prev;
 }
 BENCHMARK(BM_LoopbackRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// What the network thread costs while nothing happens: its CPU time over one second, with a
+// connection (the step waits on the socket) and without one (a step and the 15 ms pause).
+void BM_IdleThreadCost(benchmark::State& state) {
+    const bool withConnection = state.range(0) != 0;
+    initCRC32Table();
+    setKeyBlockKey("B3NCHK3");
+    testserver::TestServer server("B3NCHK3", testserver::Scenario());
+    if (!server.start()) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    for (auto _ : state) {
+        NetTcpUnit unit;
+        unit.InitializeIpAdderss("127.0.0.1", server.port());
+        std::atomic<bool> measure{false};
+        double cpuAtStart = 0, cpuAtEnd = 0;
+        auto threadCpu = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return ts.tv_sec + ts.tv_nsec / 1e9;
+        };
+        std::thread net([&] {
+            while (!measure.load()) unit.Dispatch();  // until the start line: connect and key
+            cpuAtStart = threadCpu();
+            unit.Mainloop();
+            cpuAtEnd = threadCpu();
+        });
+        if (withConnection) {
+            unit.Start();
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!unit.IsTcpEnable() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        measure = true;
+        const auto t0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        unit.Stop();
+        net.join();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(wall);
+        state.counters["cpu_ms_per_s"] = (cpuAtEnd - cpuAtStart) * 1e3 / wall;
+    }
+    server.stop();
+}
+BENCHMARK(BM_IdleThreadCost)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,13 +17,9 @@ void HandoffQueue::post(std::function<void()> work) {
     work_.push_back(std::move(work));
 }
 
-size_t HandoffQueue::drain() {
-    std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        batch.swap(work_);
-    }
-    // Run outside the lock: work may post more (it waits for the next drain).
+namespace {
+
+void runAll(std::vector<std::function<void()>>& batch) {
     for (auto& work : batch) {
         try {
             work();
@@ -33,7 +29,26 @@ size_t HandoffQueue::drain() {
             Console::write("HandoffQueue: work failed with an unknown exception");
         }
     }
-    return batch.size();
+}
+
+}  // namespace
+
+size_t HandoffQueue::drain() {
+    std::vector<std::function<void()>> nested;
+    std::vector<std::function<void()>>& batch = draining_ ? nested : batch_;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (work_.empty()) return 0;
+        batch.swap(work_);  // work_ takes the empty batch's capacity
+    }
+    // Run outside the lock: work may post more (it waits for the next drain).
+    const bool outer = !draining_;
+    draining_ = true;
+    runAll(batch);
+    if (outer) draining_ = false;
+    const size_t ran = batch.size();
+    batch.clear();  // keeps the capacity for the next swap
+    return ran;
 }
 
 size_t HandoffQueue::pending() const {
@@ -42,7 +57,7 @@ size_t HandoffQueue::pending() const {
 }
 
 void HandoffQueue::clear() {
-    std::deque<std::function<void()>> dropped;
+    std::vector<std::function<void()>> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         dropped.swap(work_);

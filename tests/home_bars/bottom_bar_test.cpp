@@ -81,7 +81,6 @@ TEST_F(BottomBar, ConnectionDownOnlyRaisesTheDisconnectEvent) {
         {BottomLayout::kSpriteBtn, "Interface{9}"},
         {BottomLayout::kCallBtn, "Interface{20}"},
         {BottomLayout::kFriendsBtn, "Interface{16}"},
-        {BottomLayout::kCompetitionBtn, "Popup{sendEnterPvPLayerMsg} is not available"},
     };
     for (const auto& o : opens) {
         console_.clear();
@@ -91,6 +90,11 @@ TEST_F(BottomBar, ConnectionDownOnlyRaisesTheDisconnectEvent) {
         EXPECT_TRUE(consoleHas(o.line)) << o.path;
     }
     EXPECT_TRUE(sent_.empty());
+    // The arena entry checks its level limit, then asks for the arena lists.
+    role().wLevel = 99;
+    press(BottomLayout::kCompetitionBtn);
+    EXPECT_FALSE(sent_.empty());
+    EXPECT_FALSE(consoleHas("Popup{"));
 }
 
 TEST_F(BottomBar, LineupDotShowsWhileDeckPlacesAreFree) {

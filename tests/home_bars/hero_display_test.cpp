@@ -160,11 +160,11 @@ TEST_F(HeroDisplay, BodyPlacements) {
     picture->setSize(eng::Size(100, 200));
     scene_->addChild(picture);
     picture->addNode(eng::Node::create());
-    // Figure 5: 200 x 300 with its offset point at x 10.
+    // Figure 5: 160 x 200 with its offset point at x -80; the widget is 200 high.
     const struct {
         int placement;
         float x, y;
-    } cases[] = {{1, 5, 0.5f * 150 - 170}, {3, 5, 0.5f * 150 - 220}, {2, 5, 0}, {7, 0, 0}};
+    } cases[] = {{1, -40, 50 - 170}, {3, -40, 50 - 220}, {2, -40, 0}, {7, 0, 0}};
     for (const auto& c : cases) {
         eng::Armature* body = AddHeroBodyArmature(picture, 5, 0.5f, c.placement);
         ASSERT_NE(body, nullptr);

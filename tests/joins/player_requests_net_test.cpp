@@ -11,6 +11,9 @@
 #include "NetWork/NetKeySetting.h"
 #include "NetWork/Network.h"
 #include "player/role_fixture.h"
+#include "System/BattleLayerData.h"
+#include "System/WarFront.h"
+#include "UI/Common/CommonFunc.h"
 #include "test_server.h"
 
 namespace {
@@ -94,6 +97,32 @@ TEST_F(PlayerRequestsOnTheWire, BattleValuesAndDeckPlacementArriveAsBuilt) {
         EXPECT_EQ(frames[i].payload, expected[i].payload) << i;
         EXPECT_TRUE(frames[i].checksumOk && frames[i].lengthOk && frames[i].sequenceOk) << i;
     }
+}
+
+// A won stage's end: the pick-up report, then the result, as the server receives them.
+TEST_F(PlayerRequestsOnTheWire, ABattleEndArrivesAsBuilt) {
+    Battle::CBattleLayerData& data = *Battle::CBattleLayerData::SharedBattleBaseData();
+    g_iPVEOrPVP = 1;
+    g_iMissionID = 10101;
+    data.SetBattleType(Battle::BPT_Checkpoint);
+    data.AddGold(1234 - data.GetGold());
+    data.SetBoxes(2);
+    Front::g_WarFront.SetResult(1);
+    Front::g_WarFront.SetDeadNum(2);
+    data.sendMsg();
+
+    ASSERT_TRUE(server_->waitForFrames(0, 2, kWaitMs));
+    const std::vector<testserver::ReceivedFrame> frames = server_->connections()[0].frames;
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].type, 6);
+    EXPECT_EQ(frames[0].id, 23);
+    EXPECT_EQ(frames[0].payload, (std::vector<uint8_t>{0xD2, 0x04, 0, 0, 2, 0}));
+    EXPECT_EQ(frames[1].type, 6);
+    EXPECT_EQ(frames[1].id, 2);
+    EXPECT_EQ(frames[1].payload, (std::vector<uint8_t>{0x75, 0x27, 0, 0, 1, 1})) << "mission, won, 2 stars";
+    for (const auto& f : frames) EXPECT_TRUE(f.checksumOk && f.lengthOk && f.sequenceOk);
+    Front::g_WarFront.SetDeadNum(0);
+    data.SetBattleType(Battle::BPT_None);
 }
 
 }  // namespace

@@ -211,8 +211,10 @@ TEST(ScenarioFile, EveryFaultLineAndBadLinesNamingTheirLine) {
                                            "xorkey ABCDEFGHIJKLMNOP\n"
                                            "fault split 1\nfault key-delay 10\nfault key-short 5\n"
                                            "fault key-split 4\nfault drop-after 2\nfault stall-after 3\n"
+                                           "fault wrong-key\nfault key-extra 2\n"
                                            "server login\nfault refuse\n"
-                                           "on 1 6 drop   # comment\non 1 7 oversize\non 1 8 bad-size 1 8 u8:1\n",
+                                           "on 1 6 drop   # comment\non 1 7 oversize\non 1 8 bad-size 1 8 u8:1\n"
+                                           "on 1 9 short\non 1 10 urgent\n",
                                            out, error))
         << error;
     const Scenario& game = out["game"];
@@ -224,10 +226,14 @@ TEST(ScenarioFile, EveryFaultLineAndBadLinesNamingTheirLine) {
     EXPECT_EQ(game.faults.keySplitBytes, 4);
     EXPECT_EQ(game.faults.dropAfterFrames, 2);
     EXPECT_EQ(game.faults.stallAfterFrames, 3);
+    EXPECT_TRUE(game.faults.wrongKey);
+    EXPECT_EQ(game.faults.keyExtraBytes, 2);
     EXPECT_FALSE(game.faults.refuse);
     const Scenario& login = out["login"];
     EXPECT_TRUE(login.faults.refuse);
-    ASSERT_EQ(login.replies.size(), 3u);
+    ASSERT_EQ(login.replies.size(), 5u);
+    EXPECT_EQ(login.replies.find(testserver::messageKey(1, 10))->second.kind, testserver::ReplyKind::Urgent);
+    EXPECT_EQ(login.replies.find(testserver::messageKey(1, 9))->second.kind, testserver::ReplyKind::Short);
     EXPECT_EQ(login.replies.find(testserver::messageKey(1, 6))->second.kind, testserver::ReplyKind::Drop);
     EXPECT_EQ(login.replies.find(testserver::messageKey(1, 7))->second.kind, testserver::ReplyKind::Oversize);
     EXPECT_EQ(login.replies.find(testserver::messageKey(1, 8))->second.kind, testserver::ReplyKind::BadInnerSize);
@@ -235,7 +241,7 @@ TEST(ScenarioFile, EveryFaultLineAndBadLinesNamingTheirLine) {
     const char* bad[] = {
         "mask 0x100000000", "xorkey SHORT", "greet 1 256", "greet 1 1 u8:300", "on 1 6 reply 1",
         "on 1 6 frob", "on 1 x reply 1 6", "fault split 0", "fault key-short 32", "fault refuse 1",
-        "fault drop-after", "fault explode 1", "server", "hello",
+        "fault drop-after", "fault explode 1", "server", "hello", "fault wrong-key 1", "fault key-extra 0",
     };
     for (const char* line : bad) {
         std::map<std::string, Scenario> s;

@@ -3,7 +3,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +26,7 @@
 #include "NetWork/NetTcp.h"
 #include "engine/console.h"
 #include "test_server.h"
+#include "transport_fixture.h"
 
 using namespace Dunmarrow::Net;
 using testserver::Faults;
@@ -30,101 +35,7 @@ using testserver::TestServer;
 
 namespace {
 
-const char kKey[] = "T3STK3Y";
-constexpr int kWaitMs = 5000;
-
-template <typename Pred>
-bool waitUntil(Pred pred, int ms = kWaitMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-std::vector<uint8_t> bytes(int n, int seed) {
-    std::vector<uint8_t> v(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + i * 31);
-    return v;
-}
-
-// A unit on its own network thread, with the error callback recording codes and resetting the
-// unit the way the network front does.
-class TransportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        initCRC32Table();
-        setKeyBlockKey(kKey);
-    }
-    void TearDown() override {
-        stopThread();
-        if (server_) server_->stop();
-    }
-
-    void startServer(Scenario scenario = Scenario(), const std::string& host = "127.0.0.1") {
-        server_ = std::make_unique<TestServer>(kKey, scenario);
-        ASSERT_TRUE(server_->start(0, host));
-    }
-    void startUnit(const char* address = "127.0.0.1") {
-        unit_ = std::make_unique<NetTcpUnit>();
-        unit_->InitializeIpAdderss(address, server_->port());
-        unit_->SetNetCallbackErrorFunc([this](int code, const char*) {
-            std::lock_guard<std::mutex> guard(mutex_);
-            errors_.push_back(code);
-            unit_->ResetNet();
-        });
-        unit_->SetNetCallbackFunc([this](int, int, const char*) { ++keys_; });
-        thread_ = std::thread([this] { unit_->Mainloop(); });
-        unit_->Start();
-    }
-    void stopThread() {
-        if (unit_) unit_->Stop();
-        if (thread_.joinable()) thread_.join();
-    }
-    bool connected() {
-        return waitUntil([this] { return unit_->IsTcpEnable(); });
-    }
-    std::vector<int> errors() {
-        std::lock_guard<std::mutex> guard(mutex_);
-        return errors_;
-    }
-    bool waitError(int code) {
-        return waitUntil([&] {
-            for (int e : errors()) if (e == code) return true;
-            return false;
-        });
-    }
-    void send(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
-        _SNetPacket* p = unit_->NewSendPacket(static_cast<int>(payload.size()));
-        ASSERT_NE(p, nullptr);
-        p->MsgType = type;
-        p->MsgId = id;
-        if (!payload.empty()) std::memcpy(p->Data(), payload.data(), payload.size());
-        unit_->PushSendPacket(p);
-    }
-    // Every received packet as (type, id, payload), released to the pool.
-    std::vector<std::vector<uint8_t>> drain(size_t count) {
-        std::vector<std::vector<uint8_t>> got;
-        waitUntil([&] {
-            while (_SNetPacket* p = unit_->PopRecvPacket()) {
-                std::vector<uint8_t> v{p->MsgType, p->MsgId};
-                v.insert(v.end(), p->Data(), p->Data() + p->DataLen);
-                got.push_back(v);
-                unit_->ReleaseRecvPacket(p);
-            }
-            return got.size() >= count;
-        });
-        return got;
-    }
-
-    std::unique_ptr<TestServer> server_;
-    std::unique_ptr<NetTcpUnit> unit_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<int> errors_;
-    std::atomic<int> keys_{0};
-};
+using namespace nettest;
 
 TEST_F(TransportTest, RequestsAreFramedAndRepliesDelivered) {
     Scenario s;
@@ -314,17 +225,25 @@ TEST_F(TransportTest, MalformedFramesAreDroppedAlone) {
 }
 
 // Readable with nothing in the stream (urgent data only): no data this step, not a lost
-// connection. The socket's receive time-out makes that read take about 3 s.
-TEST_F(TransportTest, ReadableWithoutDataKeepsTheConnection) {
+// connection, and no read that waits out the socket's 3 s receive time-out either: requests
+// and replies right behind the urgent bytes pass at once.
+TEST_F(TransportTest, UrgentDataIsSkippedAtOnce) {
     startServer();
     startUnit();
     ASSERT_TRUE(connected());
-    ASSERT_TRUE(server_->pushUrgent(0x7F));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    ASSERT_TRUE(server_->pushFrame(14, 3, bytes(4, 0)));
-    auto got = drain(1);
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0][1], 3);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(server_->pushUrgent(0x7F));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the client sees it first
+        send(2, 7, {});
+        ASSERT_TRUE(server_->waitForFrames(0, size_t(round) + 1, kWaitMs));
+        ASSERT_TRUE(server_->pushFrame(14, static_cast<uint8_t>(3 + round), bytes(4, 0)));
+        auto got = drain(1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0][1], 3 + round);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2500))
+        << "each urgent byte stalls the network thread";
     EXPECT_TRUE(errors().empty());
     EXPECT_TRUE(unit_->IsTcpEnable());
 }
@@ -430,6 +349,34 @@ TEST_F(TransportTest, CommandsAreNotLostToTheNetworkThread) {
     ASSERT_TRUE(connected());
 }
 
+// Requests go out without waiting for the pause between steps, but a thread with nothing it
+// can do still pauses: packets kept in the queue of a reset unit (no socket to write them to)
+// must not make the loop spin. The thread's own CPU time tells the two apart.
+TEST_F(TransportTest, IdleThreadPausesEvenWithRequestsKept) {
+    startServer();
+    unit_ = std::make_unique<NetTcpUnit>();
+    unit_->InitializeIpAdderss("127.0.0.1", server_->port());
+    unit_->SetNetCallbackErrorFunc([this](int, const char*) { unit_->ResetNet(); });
+    std::atomic<double> cpuSeconds{0};
+    thread_ = std::thread([&] {
+        unit_->Mainloop();
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        cpuSeconds = ts.tv_sec + ts.tv_nsec / 1e9;
+    });
+    unit_->Start();
+    ASSERT_TRUE(connected());
+    unit_->ResetNet();
+    ASSERT_TRUE(waitUntil([&] { return unit_->GetNetStatus() == NS_Idle; }));
+    for (int i = 0; i < 5; ++i) send(9, 1, bytes(8, i));
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    stopThread();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(unit_->SendQueueLength(), 5u) << "kept for the next connection";
+    EXPECT_LT(cpuSeconds.load(), wall / 4) << "the idle loop spins";
+}
+
 // One step writes at most 20 frames; the rest wait for the next step.
 TEST_F(TransportTest, TwentyFramesPerWriteStep) {
     startServer();
@@ -488,6 +435,64 @@ TEST(SocketTest, SendToAClosedPeerFailsWithNine) {
     }
     EXPECT_EQ(code, 9);
     socket.Close();
+}
+
+// A signal that lands while connect() waits (the server's accept queue is full, so the first
+// handshake packet is dropped and sent again a second later) must not turn a connection that is
+// being made into error 10: the connect is waited for to its end.
+void ignoreSignal(int) {}
+
+TEST(SocketTest, ConnectInterruptedByASignalStillConnects) {
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 1; ++i) {  // fill the accept queue (a backlog of 0 holds one)
+        int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ::connect(f, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        fillers.push_back(f);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    struct sigaction action {}, previous{};
+    action.sa_handler = &ignoreSignal;  // no SA_RESTART: a blocked connect returns EINTR
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+    BSDSocket socket;
+    std::atomic<int> code{0};
+    std::atomic<bool> done{false};
+    std::thread connecting([&] {
+        try {
+            socket.CreateSmartSocket("127.0.0.1", "", ntohs(sa.sin_port), 0);
+        } catch (const NetException& e) {
+            code = e.code();
+        }
+        done = true;
+    });
+    // Signals until the connect is over; the queue frees up after a while, as a slow server's would.
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<int> accepted;
+    while (!done) {
+        pthread_kill(connecting.native_handle(), SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::chrono::steady_clock::now() - t0 > std::chrono::milliseconds(300)) {
+            pollfd p{listener, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0) accepted.push_back(::accept(listener, nullptr, nullptr));
+        }
+    }
+    connecting.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(code.load(), 0) << "an interrupted connect was reported as failed";
+    EXPECT_TRUE(socket.Valid());
+    socket.Close();
+    for (int fd : fillers) ::close(fd);
+    for (int fd : accepted) ::close(fd);
+    ::close(listener);
 }
 
 TEST(SocketTest, WaitForDataIsBounded) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,25 @@ TEST_F(WireTest, ChecksumVectorsAndTable) {
         uint32_t crc = 0;
         for (size_t i = 0; i < len; ++i) crc = CRC32TableEntry(int(crc >> 24)) ^ ((crc << 8) | data[i]);
         ASSERT_EQ(GenerateCRC32(data.data(), len), crc) << len;
+    }
+}
+
+// The eight-byte steps against the byte rule: random contents, lengths up to 64 KiB and start
+// offsets that are not word-aligned.
+TEST_F(WireTest, ChecksumMatchesTheByteRuleAtAnyLengthAndOffset) {
+    std::mt19937 rng(20261226);
+    std::vector<uint8_t> data(65536 + 16);
+    for (auto& b : data) b = static_cast<uint8_t>(rng());
+    auto byteRule = [](const uint8_t* p, size_t len) {
+        uint32_t crc = 0;
+        for (size_t i = 0; i < len; ++i) crc = CRC32TableEntry(int(crc >> 24)) ^ ((crc << 8) | p[i]);
+        return crc;
+    };
+    for (int round = 0; round < 400; ++round) {
+        const size_t offset = rng() % 16;
+        const size_t len = round < 200 ? rng() % 64 : rng() % 65537;
+        ASSERT_EQ(GenerateCRC32(data.data() + offset, len), byteRule(data.data() + offset, len))
+            << "offset " << offset << " length " << len;
     }
 }
 

@@ -47,7 +47,8 @@ TEST_F(RoleTest, PayValuesComeFromTheRoleAndTheSelectedServer) {
     ASSERT_EQ(std::sscanf(order.c_str(), "%llu_%lld_%d", &role, &seconds, &server), 3) << order;
     EXPECT_EQ(role, 777u);
     EXPECT_GE(seconds, before);
-    EXPECT_LE(seconds, after);
+    // time() reads a coarse clock that may lag the order's clock across a second boundary.
+    EXPECT_LE(seconds, after + 1);
     EXPECT_EQ(server, 12);
     EXPECT_EQ(order, std::to_string(role) + "_" + std::to_string(seconds) + "_12");
     EXPECT_EQ(GetLevelForPay(), 7);

@@ -10,7 +10,10 @@
 
 #include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
+#include "Core/Random.h"
 #include "Platform/JavaMethods.h"
+#include "System/BattleEvent.h"
+#include "System/WarFront.h"
 #include "engine/application.h"
 #include "engine/console.h"
 #include "engine/director.h"
@@ -35,8 +38,12 @@ TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
     std::string console;
     eng::Console::setSink([&](const std::string& line) { console += line + "\n"; });
 
+    Random::SetStartupSeedOverride(7);
     std::unique_ptr<eng::Application> app = eng::createApplication();
     ASSERT_TRUE(app->applicationDidFinishLaunching());
+    srand48(7);
+    EXPECT_EQ(Random::Next(), lrand48()) << "step 3 seeds the game's random source";
+    Random::ClearStartupSeedOverride();
     eng::Director* director = eng::Director::getInstance();
     EXPECT_EQ(director->getRunningScene(), Game::CRootScene::Instance);
 
@@ -53,6 +60,20 @@ TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
                              "open the interface[24] CLogoLayer", "open the interface[1] CLoginLayer"}) {
         EXPECT_NE(console.find(line), std::string::npos) << line;
     }
+
+    // The battle's steps: the handlers registered at start-up, the queue drained and the front
+    // ticked by the frame hook, a running battle stopped by the per-login release.
+    std::vector<std::string> drained;
+    setBattleEventObserver([&](const Event::strBaseEvent& e) { drained.push_back(Event::FormatEvent(e)); });
+    Event::generaterTimeChangeEvent(3);
+    Front::g_WarFront.SetState(Front::WFS_Fighting);
+    Front::g_WarFront.SetHeatTime(0);
+    director->mainLoop(1 / 60.0f);
+    EXPECT_EQ(drained, std::vector<std::string>{"E29 3"});
+    EXPECT_GT(Front::g_WarFront.GetHeatTime(), 0.f);
+    Game::CleanOtherGlobalInfo();
+    EXPECT_EQ(Front::g_WarFront.GetState(), Front::WFS_Init);
+    setBattleEventObserver(nullptr);
 
     Engine::uninitializeRoutine();
     EXPECT_TRUE(director->isEndRequested());

@@ -161,6 +161,10 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
                 r.kind = ReplyKind::Drop;
             } else if (what == "oversize") {
                 r.kind = ReplyKind::Oversize;
+            } else if (what == "short") {
+                r.kind = ReplyKind::Short;
+            } else if (what == "urgent") {
+                r.kind = ReplyKind::Urgent;
             } else if ((what == "reply" || what == "bad-size") && w.size() >= 6) {
                 r.kind = what == "reply" ? ReplyKind::Frame : ReplyKind::BadInnerSize;
                 if (!readType(w[4], w[5], r.type, r.id)) return fail("bad reply key");
@@ -181,6 +185,8 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
             else if (f == "key-split" && arg(1, 31)) s.faults.keySplitBytes = static_cast<int>(v);
             else if (f == "drop-after" && arg(0, 1000000)) s.faults.dropAfterFrames = static_cast<int>(v);
             else if (f == "stall-after" && arg(0, 1000000)) s.faults.stallAfterFrames = static_cast<int>(v);
+            else if (f == "wrong-key" && w.size() == 2) s.faults.wrongKey = true;
+            else if (f == "key-extra" && arg(1, 4096)) s.faults.keyExtraBytes = static_cast<int>(v);
             else return fail("bad fault line");
         } else {
             return fail("unknown line");

@@ -12,6 +12,8 @@ enum class ReplyKind {
     Frame,        // a well-formed server frame
     BadInnerSize, // a frame whose inner size is larger than the frame
     Oversize,     // a length field over 4,100
+    Short,        // a frame shorter than its header (two bytes after the length field)
+    Urgent,       // one byte of urgent (out-of-band) data
     Drop,         // close the connection instead of answering
 };
 
@@ -30,6 +32,8 @@ struct Faults {
     int keySplitBytes = 0;     // >0: the key block goes out in pieces of this many bytes
     int dropAfterFrames = -1;  // >=0: close after this many frames received on a connection
     int stallAfterFrames = -1; // >=0: stop reading after this many frames (the client's sends back up)
+    bool wrongKey = false;     // the key block is enciphered with another key-block key
+    int keyExtraBytes = 0;     // >0: this many junk bytes follow the key block (the stream is out of step)
     bool refuse = false;       // refuse new connections
 };
 

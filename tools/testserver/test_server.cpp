@@ -184,8 +184,12 @@ bool TestServer::sendKeyBlock(int fd, const Faults& faults) {
     if (faults.keyDelayMs > 0) {
         for (int waited = 0; waited < faults.keyDelayMs && !stop_; waited += 5) pause(5);
     }
-    std::vector<uint8_t> block = keyBlock(desKey_, scenario_.mask, scenario_.xorKey);
+    std::string desKey = desKey_;
+    if (faults.wrongKey) desKey = desKey.empty() || desKey[0] != 'W' ? "WR0NGK3" : "XR0NGK3";
+    std::vector<uint8_t> block = keyBlock(desKey, scenario_.mask, scenario_.xorKey);
     if (faults.keyShortBytes > 0) block.resize(static_cast<size_t>(faults.keyShortBytes));
+    // Junk right behind the block, in the same write: the client cannot tell it from a frame.
+    if (faults.keyExtraBytes > 0) block.insert(block.end(), static_cast<size_t>(faults.keyExtraBytes), 0x5A);
     if (faults.keySplitBytes > 0) {
         for (size_t off = 0; off < block.size(); off += faults.keySplitBytes) {
             const size_t n = std::min<size_t>(faults.keySplitBytes, block.size() - off);
@@ -318,10 +322,25 @@ bool TestServer::answer(int fd, const ReceivedFrame& frame) {
             case ReplyKind::Drop:
                 if (!out.empty()) sendBytes(fd, out, split);
                 return false;
+            case ReplyKind::Urgent: {
+                // The replies before it go first, so the byte lands between them in the stream.
+                if (!out.empty() && !sendBytes(fd, out, split)) return false;
+                out.clear();
+                std::lock_guard<std::mutex> sending(sendMutex_);
+                const uint8_t byte = 0x7F;
+                if (::send(fd, &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1) return false;
+                break;
+            }
             case ReplyKind::Oversize: {
                 std::vector<uint8_t> bad(4200, 0);
                 writeLE16(bad.data(), 5000);
                 out.insert(out.end(), bad.begin(), bad.end());
+                break;
+            }
+            case ReplyKind::Short: {
+                std::vector<uint8_t> f{2, 0, r.id, r.type};
+                Dunmarrow::Net::XORCrypt(f.data() + 2, 2, scenario_.xorKey.c_str());
+                out.insert(out.end(), f.begin(), f.end());
                 break;
             }
             case ReplyKind::BadInnerSize: {

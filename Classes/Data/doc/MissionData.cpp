@@ -1,4 +1,5 @@
 #include "Data/doc/MissionData.h"
+#include "Core/Random.h"
 
 #include <cstdlib>
 
@@ -142,7 +143,7 @@ float SMonsterBaseData::calcDefence(int level) const {
 float SMonsterBaseData::calcSpeed(float level) const { return (level - 1) * fSpeedGrowth + fSpeedBase; }
 
 float SMonsterBaseData::GenerateCritical(float a, float b, float c) const {
-    return GenerateCritical(a, b, c, std::rand() % 100);
+    return GenerateCritical(a, b, c, static_cast<int>(Random::Next() % 100));
 }
 
 float SMonsterBaseData::GenerateCritical(float a, float b, float c, int roll) const {

@@ -121,10 +121,14 @@ struct SMonsterBaseData {
     float fBlockChance = 0;
     float fBlockValue = 0;
     float fDamageRate = 0;
-    int aiTail[6] = {};  // [0] rage per second, [2] rage at battle start
+    // [0] rage per second, [1] rage every own hero gains when it dies, [2] rage at battle start,
+    // [3] its strike and death sound
+    int aiTail[6] = {};
 
     int GetRagePerSecond() const { return aiTail[0]; }
+    int GetKillRage() const { return aiTail[1]; }
     int GetStartRage() const { return aiTail[2]; }
+    int GetDeathSoundId() const { return aiTail[3]; }
 
     float calcHP(float level) const;
     int calcAttack(int level) const;

@@ -1,4 +1,5 @@
 #include "Data/doc/RoleNameData.h"
+#include "Core/Random.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace Data {
 uint8_t g_CreateSex = 0;
 }
 
-CRoleNameBaseData::CRoleNameBaseData() : m_random([] { return lrand48(); }) {}
+CRoleNameBaseData::CRoleNameBaseData() : m_random([] { return Random::Next(); }) {}
 
 void CRoleNameBaseData::readBuffer() {
     m_vSurname.clear();

@@ -1,4 +1,5 @@
 #include "Data/login/LoginValues.h"
+#include "Core/Random.h"
 
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
@@ -54,7 +55,7 @@ uint64_t getCurrentTime() {
     struct timeval tv;
     if (gettimeofday(&tv, nullptr) != 0) {
         Logger::LogError("error in gettimeofday");
-        return static_cast<uint64_t>(lrand48());
+        return static_cast<uint64_t>(Random::Next());
     }
     return static_cast<uint64_t>(tv.tv_sec) * 1000u + static_cast<uint64_t>(tv.tv_usec) / 1000u;
 }

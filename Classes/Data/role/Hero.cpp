@@ -1,4 +1,5 @@
 #include "Data/role/Hero.h"
+#include "Core/Random.h"
 
 #include "Core/Logger.h"
 #include "Data/doc/HeroData.h"
@@ -148,10 +149,14 @@ float CHero::GetHeroBattleStrength() const {
            10.f * GetBattlePropValue(3) + 100.f * m_fBaseProp[4] + 10.f * static_cast<float>(skillLevels);
 }
 
-int CHero::GenerateCritical(float extraRate, int extraDamage, float antiCritical) const {
+// The critical damage is a fraction (0.5 is +50 %): as an int it would truncate to nothing.
+float CHero::GenerateCritical(float extraRate, float extraDamage, float antiCritical) const {
+    return GenerateCritical(extraRate, extraDamage, antiCritical, static_cast<int>(Random::Next() % 10000));
+}
+
+float CHero::GenerateCritical(float extraRate, float extraDamage, float antiCritical, int roll) const {
     const float chance = (GetBattlePropValue(3) + extraRate - antiCritical) * 10000.f;
-    if (static_cast<float>(lrand48() % 10000) < chance) return static_cast<int>(GetBattlePropValue(4)) + extraDamage;
-    return 0;
+    return chance > static_cast<float>(roll) ? GetBattlePropValue(4) + extraDamage : 0.f;
 }
 
 int CHero::CalcMemberAtkValue(float defence, float extraAttack, float factorA, float restraint, float factorB) const {

@@ -2,6 +2,7 @@
 // One hero: its base row joined with the server's state (level, evolution, ShengGe, skills,
 // equipment, fates), with its battle properties kept up to date as they change.
 #include "Data/role/GameObject.h"
+#include "Core/Random.h"
 #include "Data/role/RoleRecords.h"
 
 #include <cstdint>
@@ -49,7 +50,10 @@ public:
     float GetHeroModifyPropValue(int type) const;
     float GetBloodBattleValByTypeAndPercent(int type, float percent) const;
     float GetHeroBattleStrength() const;
-    int GenerateCritical(float extraRate, int extraDamage, float antiCritical) const;
+    // Property 4 + extraDamage when (property 3 + extraRate - antiCritical) x 10000 beats a roll of
+    // 0..9999, else 0.
+    float GenerateCritical(float extraRate, float extraDamage, float antiCritical) const;
+    float GenerateCritical(float extraRate, float extraDamage, float antiCritical, int roll) const;
     int CalcMemberAtkValue(float defence, float extraAttack, float factorA, float restraint, float factorB) const;
     int CalcCaptainAtkValue(float defence, float extraAttack, float factorA, float restraint, float factorB) const;
 

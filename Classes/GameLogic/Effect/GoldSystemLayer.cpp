@@ -1,4 +1,5 @@
 #include "GameLogic/Effect/GoldSystemLayer.h"
+#include "Core/Random.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,7 +49,7 @@ CGoldSystemLayer::~CGoldSystemLayer() = default;
 
 double CGoldSystemLayer::uniform() {
     if (m_random) return m_random();
-    return static_cast<double>(lrand48()) / 2147483648.0;
+    return static_cast<double>(Random::Next()) / 2147483648.0;
 }
 
 void CGoldSystemLayer::createBatchNode(const std::string& image, const std::string& sheet) {

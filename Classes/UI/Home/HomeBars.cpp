@@ -2,6 +2,7 @@
 
 #include "Engine/GameScene.h"
 #include "Event/GuiSystem.h"
+#include "System/WarFront.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Home/TopLayers.h"
@@ -14,6 +15,10 @@ void CScreenPlayerHooks::RefreshTopBar() {
 
 void RegisterHomeBars() {
     RegisterGuideMask();
+    // The battle screen adds its guide countdown when it lands.
+    SGuideBattleHooks battle;
+    battle.setFrontState = [](int state) { Front::g_WarFront.SetState(state); };
+    SetGuideBattleHooks(std::move(battle));
     Game::registerRetainedInstance(g_pMainBottomLayer);
     Game::registerRetainedInstance(g_pMainTopLayer);
     GuiSystem::setUIRefresh(EventSystem::UI::UMO_ChangeSelfTili, [](int) {

@@ -2,6 +2,7 @@
 
 #include "Data/role/Player.h"
 #include "Engine/GameEngine.h"
+#include "System/BattleLayerData.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
@@ -125,7 +126,7 @@ void CMainBottomLayer::Btn_HomePage() {
 }
 
 void CMainBottomLayer::Btn_Competition() {
-    if (pressed(0)) OpenPopup(kArenaEntryDoor);
+    if (pressed(0)) Battle::sendEnterPvPLayerMsg();
 }
 
 void ShowMainBottomLayer(eng::Node* parent) {

@@ -23,10 +23,8 @@ inline constexpr const char kFriendsBtn[] = "Button_friends";
 inline constexpr const char kCompetitionBtn[] = "Button_competiton";
 }  // namespace BottomLayout
 
-// Doors of the bar whose targets other libraries build, opened through the pop-up registry:
-// the arena entry (Battle::sendEnterPvPLayerMsg) and the lineup's restart-from-the-first-hero
-// mark (CPartnerLayer).
-inline constexpr const char kArenaEntryDoor[] = "sendEnterPvPLayerMsg";
+// The lineup's restart-from-the-first-hero mark, which the lineup screen builds: opened through
+// the pop-up registry.
 inline constexpr const char kPartnerRestartDoor[] = "CPartnerLayer";
 
 class CMainBottomLayer : public CGameBaseLayer {

@@ -1,0 +1,71 @@
+#include "UI/Common/GameStringFormat.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "Config/GameString.h"
+#include "Core/Logger.h"
+
+namespace Dunmarrow {
+namespace Game {
+namespace {
+
+// The position of the one integer conversion, the part after '%' copied to `spec`; -1 when the
+// text holds none, more than one or any other conversion. "%%" is a plain percent sign.
+long findOneIntConversion(const char* text, std::string& spec) {
+    long found = -1;
+    for (long i = 0; text[i] != '\0'; ++i) {
+        if (text[i] != '%') continue;
+        if (text[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        long j = i + 1;
+        while (text[j] != '\0' && std::strchr("-+ 0#", text[j])) ++j;
+        while (std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+        const char c = text[j];
+        if (found >= 0 || (c != 'd' && c != 'i' && c != 'u')) return -1;
+        spec.assign(text + i + 1, static_cast<size_t>(j - i - 1));
+        spec += c;
+        found = i;
+        i = j;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string FormatIntString(const char* text, long long value) {
+    if (!text) return std::string();
+    std::string spec;
+    const long at = findOneIntConversion(text, spec);
+    if (at < 0) {
+        Logger::LogWarn("game string shown unformatted: it holds no single integer conversion");
+        return text;
+    }
+    const char conv = spec.back();
+    spec.pop_back();
+    const std::string format = "%" + spec + "ll" + conv;
+    char number[64];
+    std::snprintf(number, sizeof number, format.c_str(), value);
+    std::string out;
+    const long skip = static_cast<long>(spec.size()) + 2;  // '%', the flags and width, the letter
+    for (long i = 0; text[i] != '\0'; ++i) {
+        if (i == at) {
+            out += number;
+            i += skip - 1;
+        } else if (text[i] == '%' && text[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string FormatGameStringInt(unsigned id, long long value) { return FormatIntString(GameString(id), value); }
+
+}  // namespace Game
+}  // namespace Dunmarrow

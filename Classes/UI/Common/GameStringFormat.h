@@ -1,0 +1,16 @@
+#pragma once
+// Game strings used as printf formats come from a file: only a string holding exactly one
+// integer conversion is formatted; any other is shown as it stands (with a log line), so a
+// string table can never make the formatter read an argument it was not given.
+#include <string>
+
+namespace Dunmarrow {
+namespace Game {
+
+// The text with its one integer conversion ("%d", "%i", "%u" with flags and width) filled.
+std::string FormatIntString(const char* text, long long value);
+// FormatIntString of game string `id`.
+std::string FormatGameStringInt(unsigned id, long long value);
+
+}  // namespace Game
+}  // namespace Dunmarrow
