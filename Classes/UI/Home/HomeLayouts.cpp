@@ -2,6 +2,7 @@
 
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/SettingLayers.h"
 #include "UI/Home/TopLayers.h"
 
 namespace Dunmarrow {
@@ -23,6 +24,8 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {TopLayout::kTiliTipsFile,
          {TopLayout::kTiliLeft, TopLayout::kTiliPrice, TopLayout::kTiliNote, TopLayout::kTiliYes, TopLayout::kTiliNo}},
         {TopLayout::kChargeTipsFile, {TopLayout::kChargeYes, TopLayout::kChargeNo}},
+        {SettingLayout::kFile, {SettingLayout::kOkBtn, SettingLayout::kCloseBtn}},
+        {SettingLayout::kDeleteFriendFile, {SettingLayout::kDeleteFriendOk, SettingLayout::kDeleteFriendCancel}},
     };
     return lookups;
 }
