@@ -5,6 +5,8 @@
 #include "System/WarFront.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/RoleInfoLayer.h"
+#include "UI/Seams/PopupRegistry.h"
 #include "UI/Home/TopLayers.h"
 
 namespace Dunmarrow {
@@ -23,7 +25,12 @@ void RegisterHomeBars() {
     Game::registerRetainedInstance(g_pMainTopLayer);
     GuiSystem::setUIRefresh(EventSystem::UI::UMO_ChangeSelfTili, [](int) {
         if (g_pMainTopLayer) g_pMainTopLayer->UpdateTiliInfo();
+        if (g_pSelfRoleInfoLayer) g_pSelfRoleInfoLayer->updateTiliChange(true);
     });
+    GuiSystem::setUIRefresh(EventSystem::UI::UMO_UpdateSelfTiliTime, [](int flag) {
+        if (g_pSelfRoleInfoLayer) g_pSelfRoleInfoLayer->updateTiliChange(flag != 0);
+    });
+    RegisterPopupFactory(kRoleCardDoor, [](const std::any&) { OpenSelfRoleInfoLayer(); });
 }
 
 void InstallHomePlayerHooks() {

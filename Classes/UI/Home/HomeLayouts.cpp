@@ -2,6 +2,7 @@
 
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/RoleInfoLayer.h"
 #include "UI/Home/SettingLayers.h"
 #include "UI/Home/TopLayers.h"
 
@@ -24,6 +25,11 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {TopLayout::kTiliTipsFile,
          {TopLayout::kTiliLeft, TopLayout::kTiliPrice, TopLayout::kTiliNote, TopLayout::kTiliYes, TopLayout::kTiliNo}},
         {TopLayout::kChargeTipsFile, {TopLayout::kChargeYes, TopLayout::kChargeNo}},
+        {RoleCardLayout::kFile,
+         {RoleCardLayout::kName, RoleCardLayout::kLevel, RoleCardLayout::kDiamonds, RoleCardLayout::kGold,
+          RoleCardLayout::kBattleValue, RoleCardLayout::kTili, RoleCardLayout::kNextPoint, RoleCardLayout::kFull,
+          RoleCardLayout::kHead, RoleCardLayout::kVipBtn, RoleCardLayout::kVipUnits, RoleCardLayout::kVipTens,
+          RoleCardLayout::kCloseBtn}},
         {SettingLayout::kFile, {SettingLayout::kOkBtn, SettingLayout::kCloseBtn}},
         {SettingLayout::kDeleteFriendFile, {SettingLayout::kDeleteFriendOk, SettingLayout::kDeleteFriendCancel}},
     };
