@@ -4,6 +4,7 @@
 
 #include "Config/GameConfig.h"
 #include "Data/doc/CrazyAdventureData.h"
+#include "Data/doc/HeroData.h"
 #include "Data/login/LoginValues.h"
 #include "Data/role/PlayerHooks.h"
 #include "UI/Activity/CompetitionRankData.h"
@@ -279,6 +280,25 @@ TEST_F(DataTest, EffectAndSkeletonLists) {
     data().releaseData();
     EXPECT_TRUE(data().EffectIds().empty());
     EXPECT_TRUE(data().SkeletonIds().empty());
+}
+
+TEST_F(DataTest, BenchEntriesAndBuffArmaturesLoadOnce) {
+    SetDeck({{0, 30001}});
+    data().initialize();
+    const auto count = [this](int id) {
+        return std::count(data().SkeletonIds().begin(), data().SkeletonIds().end(), id);
+    };
+    EXPECT_EQ(count(6), 0);
+    const SHeroBaseData* bench = GGameDataMgr->m_HeroBaseData.GetHeroBaseByID(30006);
+    data().initializeBenchHero(bench);
+    data().initializeBenchHero(bench);
+    EXPECT_EQ(count(6), 1) << "the bench hero's picture, once";
+    data().loadBuffEffectJson(137, 0);
+    data().loadBuffEffectJson(137, 0);
+    data().loadBuffEffectJson(137, 2);
+    EXPECT_EQ(data().BuffEffectCount(), 2);
+    data().releaseData();
+    EXPECT_EQ(data().BuffEffectCount(), 0);
 }
 
 TEST_F(DataTest, EntriesBelowAndAtTheirLevels) {
