@@ -2,6 +2,7 @@
 
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Home/HomeBars.h"
 #include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -25,7 +26,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::Battle::RegisterBattleScreen();
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
+    Dunmarrow::RegisterHomeBars();
     Dunmarrow::Engine::initializeRoutine();
+    // After the routine installed the shell's hooks: the screens' hooks extend them.
+    Dunmarrow::InstallHomePlayerHooks();
     return true;
 }
 
