@@ -16,16 +16,22 @@
 #include "Data/role/Player.h"
 #include "Data/role/RecordIO.h"
 #include "Event/EventMsg.h"
+#include "GameLogic/Net/AllianceHandlers.h"
+#include "GameLogic/Net/ChatHandlers.h"
 #include "GameLogic/Net/ChatMessages.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/PresentRecord.h"
+#include "GameLogic/Net/ShopHandlers.h"
 #include "NetWork/NetPacket.h"
 #include "NetWork/NetTcp.h"
 #include "UI/Seams/EventSeams.h"
 #include "UI/Seams/GiftSeams.h"
+#include "UI/Seams/GuildSeams.h"
 #include "UI/Seams/HomeBarSeam.h"
 #include "UI/Seams/MoneySeams.h"
+#include "UI/Seams/RankShopSeams.h"
+#include "UI/Seams/SocialSeams.h"
 #include "engine/file_utils.h"
 #include "fuzz_support.h"
 
@@ -76,9 +82,52 @@ struct CheckingSeams : IMainBottomLayer2, IGiftData, IGiftLayer, ITopMoneyLayer,
     void switchSevenDayFinshedByID(int, int, int) override {}
     void setBaseInfo(int, int, int) override {}
     void addLimitProgress(int, int) override {}
+    void PushOneNoticeMsg(const GameNet::S_Net_WorldNotice& notice) override {
+        terminated(notice.szName, sizeof notice.szName);
+    }
+    void ShowGmMsg(const GameNet::SGMNoticeInfo& notice) override { terminated(notice.szNotice, sizeof notice.szNotice); }
+};
+
+// The chat, friend, guild, rank and shop seams: texts end inside their fields.
+struct SocialSeams : IChatMsgLayer, IFriendMessageLayer, IFriendRankLayer, IFriendMailLayer, IDeckHeroesLayer,
+                     IAllianceApplicationList, ICongressHallLayer, IRankListLayer, ICallEquipLayer, IShopLayer,
+                     IAllShopLayer {
+    static void guilds(const std::vector<GameNet::_SSCGuildListData>& list) {
+        for (const auto& g : list) {
+            terminated(g.szName, sizeof g.szName);
+            terminated(g.szLeader, sizeof g.szLeader);
+        }
+    }
+    void UpdateTableViewByServer(int) override {}
+    void RefreshFriendMessageLayer(uint64_t roleId) override {
+        for (const auto& m : GameNet::g_chatMap[roleId]) (void)m.strText.size();
+    }
+    void UpdateTableView() override {}
+    void UpdateMailFlag(bool) override {}
+    bool IsRunning() const override { return true; }
+    void SetBtnState() override {}
+    void ReceiveLingQuTiLiMsgFromServer() override {}
+    void ReceiveMsgApplyFromServer() override {}
+    void CloseLayer() override {}
+    void RecvMoreApplyInfo(const std::vector<GameNet::_SSCGuildListData>& list) override { guilds(list); }
+    void RecvNameSearchInfo(const std::vector<GameNet::_SSCGuildListData>& list) override { guilds(list); }
+    void RecvMemberMsg() override {}
+    void RecvApplicantMsg() override {}
+    void RecvAllianceRankMsg(const std::vector<GameNet::_SSCGuildListData>& list) override { guilds(list); }
+    void InitRankTableView() override {}
+    void RecvAllianceRankInfo(const std::vector<GameNet::_SSCGuildListData>& list) override { guilds(list); }
+    int GetDrawType() const override { return 1; }
+    void ReceiveLotteryDataFromServerForCall(const std::vector<GameNet::SNetDropLottery>&) override {}
+    void refreshVipGiftBtnState() override {}
+    void SetCurVipLvlInfo() override {}
+    void refreshByTag(uint32_t, uint16_t) override {}
+    void refreshByMonthlyCard(uint32_t, uint16_t) override {}
+    void updateData() override {}
+    void InitLayer() override {}
 };
 
 CheckingSeams g_seams;
+SocialSeams g_social;
 Net::NetTcpUnit* g_unit = nullptr;
 GameNet::CGameNetManager g_manager;
 
@@ -92,6 +141,18 @@ void install() {
     g_pAuguryLayer = &g_seams;
     g_pSevenDayUIData = &g_seams;
     g_pLimitUiData = &g_seams;
+    g_pChatMsgLayer = &g_social;
+    g_pFriendMessageLayer = &g_social;
+    g_pFriendRankLayer = &g_social;
+    g_pFriendMailLayer = &g_social;
+    g_pDeckHeroesLayer = &g_social;
+    g_pAllianceApplicationList = &g_social;
+    g_pCongressHallLayer = &g_social;
+    g_pRankListLayer = &g_social;
+    g_pCallEquipLayer = &g_social;
+    g_ShopLayer = &g_social;
+    g_pAllShopListLayer = &g_social;
+    g_cAllShopOpenFlag = 1;
 }
 
 // A valid role record, taken the way the role reply does.
@@ -143,5 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Data::g_player.ReloadAllData();  // the logout path
     GameNet::g_AllChatMsg[0].Clear();
     GameNet::g_AllChatMsg[1].Clear();
+    GameNet::g_WholeWorldNoticeMsg.Clear();
+    GameNet::g_chatMap.clear();
     return 0;
 }

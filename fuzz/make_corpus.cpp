@@ -342,7 +342,6 @@ void handlers() {
     put("handlers", "player_data", run);
 }
 
-
 // The award, activity, present, hero, item and GM replies, one of each kind of payload.
 void gameReplies() {
     Bytes run;
@@ -384,6 +383,52 @@ void gameReplies() {
     put("handlers", "game_replies", run);
 }
 
+// The chat, friend, guild, rank and shop messages, one valid form of each family.
+void socialHandlers() {
+    Bytes run;
+    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) {
+        run.push_back(type);
+        run.push_back(id);
+        run.push_back(static_cast<uint8_t>(payload.size()));
+        run.push_back(static_cast<uint8_t>(payload.size() >> 8));
+        run.insert(run.end(), payload.begin(), payload.end());
+    };
+    Bytes line(163, 0);
+    line[0] = 7;
+    std::memcpy(&line[8], "Ana", 3);
+    std::memcpy(&line[43], "hello", 5);
+    Bytes friends{1, 1, 0};
+    friends.resize(3 + 114, 0);
+    friends[3] = 5;
+    std::memcpy(&friends[3 + 8], "Pell", 4);
+    Bytes members{1, 1, 0};
+    members.resize(3 + 163, 0);
+    members[3] = 6;
+    Bytes rank{1, 1};
+    rank.resize(2 + 987 + 4, 0);
+    rank[2] = 8;
+    Bytes guilds{1};
+    guilds.resize(1 + 61, 0);
+    std::memcpy(&guilds[1 + 4], "Guild", 5);
+    message(10, 2, line);
+    message(10, 3, Bytes{2, 'B', 'r', 'a', 'm', 0});
+    message(9, 4, friends);
+    message(10, 1, [] { Bytes b{5, 0, 0, 0, 0, 0, 0, 0, 'h', 'i'}; b.resize(128, 0); return b; }());
+    message(9, 6, Bytes{1, 1, 5, 0, 0, 0, 0, 0, 0, 0});
+    message(9, 9, Bytes{1, 5, 0, 0, 0, 0, 0, 0, 0});
+    message(16, 4, members);
+    message(16, 2, guilds);
+    message(16, 20, Bytes{2, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0});
+    message(13, 1, rank);
+    message(13, 3, rank);
+    message(13, 4, rank);
+    message(7, 1, Bytes{1, 2, 0x61, 0xEA, 1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0});
+    message(7, 5, Bytes{1, 6, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 30});
+    message(7, 10, Bytes{1, 0, 0, 0, 0, 0, 1, 0, 1, 2, 0, 0});
+    message(7, 3, Bytes{3, 1, 0, 0, 0, 0, 0, 0, 0});
+    put("handlers", "social_replies", run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -400,6 +445,7 @@ int main(int argc, char** argv) {
     records();
     handlers();
     gameReplies();
+    socialHandlers();
     settings(scratch);
     tables(argv[2]);
     samples(argv[1], argv[2]);

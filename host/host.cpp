@@ -14,7 +14,10 @@
 #include "java/entry_points.h"
 #include "java/java_side.h"
 #include "keystore/device_key_store.h"
+#include "scene_probe.h"
 #include "touch_script.h"
+#include "engine/ui/text_widgets.h"
+#include "engine/ui/widget.h"
 
 namespace host {
 
@@ -51,6 +54,43 @@ public:
     void input(const std::string& text) override {
         host_.options_.inputText = text;
         host_.options_.hasInputText = true;
+    }
+    bool consoleHas(const std::string& text) override {
+        std::lock_guard<std::mutex> guard(host_.consoleMutex_);
+        for (size_t i = host_.consoleCursor_; i < host_.consoleLines_.size(); ++i) {
+            if (host_.consoleLines_[i].find(text) == std::string::npos) continue;
+            host_.consoleCursor_ = i + 1;
+            return true;
+        }
+        return false;
+    }
+    bool typeText(const std::string& text, std::string* error) override {
+        eng::ui::TextField* field = attachedTextField(eng::Director::getInstance()->getRunningScene());
+        if (!field) {
+            *error = "no text field has the keyboard";
+            return false;
+        }
+        field->insertText(text);
+        return true;
+    }
+    bool press(const std::string& selector, float* x, float* y, std::string* error) override {
+        const eng::ui::Widget* widget = findWidget(eng::Director::getInstance()->getRunningScene(), selector);
+        if (!widget) {
+            *error = "no visible widget matches " + selector;
+            return false;
+        }
+        const eng::Vec2 at = widgetCentre(widget);
+        *x = at.x;
+        *y = at.y;
+        touch(ScriptCommand::Kind::Down, 0, at.x, at.y);
+        return true;
+    }
+    void dumpScreen() override {
+        for (const std::string& line : describeWidgets(eng::Director::getInstance()->getRunningScene()))
+            eng::Console::write(line);
+    }
+    bool command(const std::string& name, const std::vector<std::string>& args, std::string* error) override {
+        return app_.runCommand(name, args, error);
     }
 
 private:
@@ -125,6 +165,11 @@ int Host::run() {
             return 2;
         }
         script = std::make_unique<ScriptRunner>(parsed.commands);
+        // Kept for `until`; lines are short and a run is bounded, so they are all kept.
+        eng::Console::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> guard(consoleMutex_);
+            consoleLines_.push_back(line);
+        });
     }
 
     eng::FileUtils* fu = eng::FileUtils::getInstance();
@@ -179,10 +224,13 @@ int Host::run() {
     }
     if (exitRequested_) Java_com_cobbleweir_quillon_tolve_exitApp();
     eng::Console::writef("dunmarrow-host: ran %ld frames, %.3f s", frames_, time_);
+    const std::string failure = script ? script->failure() : std::string();
+    if (!failure.empty()) std::fprintf(stderr, "dunmarrow-host: %s: %s\n", options_.script.c_str(), failure.c_str());
     app.reset();  // the destruction callback
     director->reset();
     keys.close();  // the key leaves memory with the session
-    return 0;
+    eng::Console::setSink(nullptr);
+    return failure.empty() ? 0 : 3;
 }
 
 }  // namespace host

@@ -4,7 +4,9 @@
 // eng::createApplication(), calls launch, then runs frames until a limit, the script's end, or
 // the game's exit.
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "options.h"
 
@@ -36,6 +38,10 @@ private:
     bool exitRequested_ = false;
     int pendingInputAnswer_ = -1;  // flag to deliver to GetInput after the dialog opened
     std::string currentInput_;
+    // Console lines for the script's `until` (the game writes from several threads).
+    std::mutex consoleMutex_;
+    std::vector<std::string> consoleLines_;
+    size_t consoleCursor_ = 0;
 };
 
 }  // namespace host

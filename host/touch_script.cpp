@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "scene_probe.h"
 
 namespace host {
 
@@ -24,6 +27,27 @@ bool whole(const std::string& s, long* out) {
     if (!number(s, &v) || v != std::floor(v) || v < 0 || v > 1e9) return false;
     *out = static_cast<long>(v);
     return true;
+}
+
+// The application commands the host knows by name and word count.
+int applicationCommandWords(const std::string& verb) {
+    static const struct {
+        const char* name;
+        int words;
+    } kCommands[] = {{"login", 2}, {"server", 1}, {"create-role", 2}, {"reconnect", 0}};
+    for (const auto& c : kCommands)
+        if (verb == c.name) return c.words;
+    return -1;
+}
+
+// The rest of the line after the verb, as typed, without the blanks around it (comments still
+// end it).
+std::string restOfLine(const std::string& body, const char* verb) {
+    std::string rest = body.substr(body.find(verb) + std::char_traits<char>::length(verb));
+    const size_t first = rest.find_first_not_of(" \t");
+    rest = first == std::string::npos ? "" : rest.substr(first);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+    return rest;
 }
 
 }  // namespace
@@ -92,14 +116,55 @@ ScriptParse parseScript(const std::string& text) {
             c.kind = verb == "back" ? K::Back : verb == "background" ? K::Background : verb == "foreground" ? K::Foreground : K::End;
             r.commands.push_back(c);
         } else if (verb == "input") {
-            // The rest of the line, as typed (comments still end it).
-            const size_t at = body.find("input") + 5;
-            std::string rest = body.substr(at);
-            const size_t first = rest.find_first_not_of(" \t");
-            rest = first == std::string::npos ? "" : rest.substr(first);
-            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             c.kind = K::Input;
-            c.text = rest;
+            c.text = restOfLine(body, "input");
+            r.commands.push_back(c);
+        } else if (verb == "type") {
+            // The text may be secret: the error names the command only.
+            c.kind = K::Type;
+            c.text = restOfLine(body, "type");
+            if (c.text.empty()) return fail("type takes a text");
+            r.commands.push_back(c);
+        } else if (verb == "press") {
+            c.kind = K::Press;
+            c.text = restOfLine(body, "press");
+            if (!validSelector(c.text))
+                return fail("press takes a selector: press name=Button_2344, press tag=2/3 or press text=OK");
+            r.commands.push_back(c);
+            ScriptCommand pause;
+            pause.kind = K::WaitFrames;
+            pause.frames = 1;
+            pause.line = line;
+            r.commands.push_back(pause);
+            c.kind = K::PressUp;
+            r.commands.push_back(c);
+        } else if (verb == "dump") {
+            if (w.size() != 2 || w[1] != "screen") return fail("dump takes one word: dump screen");
+            c.kind = K::DumpScreen;
+            r.commands.push_back(c);
+        } else if (verb == "until") {
+            // TEXT is everything between the verb and the last word, as typed.
+            double seconds = 0;
+            const size_t last = body.find_last_not_of(" \t");
+            const size_t lastStart = body.find_last_of(" \t", last);
+            const size_t at = body.find("until") + 5;
+            std::string text = lastStart == std::string::npos || lastStart < at ? "" : body.substr(at, lastStart - at);
+            const size_t first = text.find_first_not_of(" \t");
+            text = first == std::string::npos ? "" : text.substr(first);
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+            if (w.size() < 3 || text.empty() || !number(w.back(), &seconds) || seconds <= 0)
+                return fail("until takes a text and a number of seconds: until Interface{7} 10");
+            c.kind = K::Until;
+            c.text = text;
+            c.seconds = seconds;
+            r.commands.push_back(c);
+        } else if (const int words = applicationCommandWords(verb); words >= 0) {
+            // Only the count is checked here; the words themselves may be secret (a password).
+            if (static_cast<int>(w.size()) - 1 != words)
+                return fail(verb + " takes " + std::to_string(words) + (words == 1 ? " word" : " words"));
+            c.kind = K::App;
+            c.text = verb;
+            c.args.assign(w.begin() + 1, w.end());
             r.commands.push_back(c);
         } else {
             return fail("unknown command " + verb);
@@ -109,10 +174,26 @@ ScriptParse parseScript(const std::string& text) {
     return r;
 }
 
+void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+    failure_ = "line " + std::to_string(c.line) + ": " + why;
+    ended_ = true;
+}
+
 void ScriptRunner::beforeFrame(double dt, Sink& sink) {
     if (ended_) return;
     // A wait lets this many frames (or this much time) pass before the next command.
-    if (framesLeft_ > 0) {
+    if (until_) {
+        if (!sink.consoleHas(until_->text)) {
+            untilLeft_ -= dt;
+            if (untilLeft_ <= 1e-9) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", until_->seconds);
+                fail(*until_, "\"" + until_->text + "\" did not appear within " + seconds + " s");
+            }
+            return;
+        }
+        until_ = nullptr;
+    } else if (framesLeft_ > 0) {
         --framesLeft_;
         if (framesLeft_ > 0) return;
     } else if (secondsLeft_ > 1e-9) {
@@ -140,6 +221,38 @@ void ScriptRunner::beforeFrame(double dt, Sink& sink) {
             case K::Background: sink.background(); break;
             case K::Foreground: sink.foreground(); break;
             case K::Input: sink.input(c.text); break;
+            case K::Type: {
+                std::string why;
+                if (!sink.typeText(c.text, &why)) {
+                    fail(c, "type: " + why);
+                    return;
+                }
+                break;
+            }
+            case K::Press: {
+                std::string why;
+                if (!sink.press(c.text, &pressX_, &pressY_, &why)) {
+                    fail(c, "press: " + why);
+                    return;
+                }
+                break;
+            }
+            case K::PressUp: sink.touch(K::Up, 0, pressX_, pressY_); break;
+            case K::DumpScreen: sink.dumpScreen(); break;
+            case K::Until:
+                if (sink.consoleHas(c.text)) break;
+                until_ = &c;
+                untilLeft_ = c.seconds;
+                return;
+            case K::App: {
+                std::string why;
+                // The reason names the command, never its words.
+                if (!sink.command(c.text, c.args, &why)) {
+                    fail(c, c.text + ": " + why);
+                    return;
+                }
+                break;
+            }
             case K::End:
                 ended_ = true;
                 return;

@@ -2,6 +2,8 @@
 
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Home/HomeBars.h"
+#include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -22,7 +24,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
     Dunmarrow::Battle::RegisterBattleScreen();
+    // Before the first frame handles ShowLogo, which opens the logo screen.
+    Dunmarrow::RegisterLoginScreens();
+    Dunmarrow::RegisterHomeBars();
     Dunmarrow::Engine::initializeRoutine();
+    // After the routine installed the shell's hooks: the screens' hooks extend them.
+    Dunmarrow::InstallHomePlayerHooks();
     return true;
 }
 

@@ -30,8 +30,10 @@
 #include "Event/NetSystem.h"
 #include "Event/RoutineSystem.h"
 #include "Event/cb/GameSound.h"
+#include "GameLogic/Net/ChatHandlers.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
 #include "NetWork/Network.h"
 #include "Paths/PlatformPaths.h"
@@ -151,7 +153,10 @@ void initializeRoutine() {
     Net::initializeNetwork();
     GameNet::initializeGameNetwork();
     GameNet::initializeGameMsgTypeHandle();
+    // After the transport unit exists: the road installs its callbacks in it.
+    GameNet::installLoginRoad();
     GameNet::registerPlayerDataLoginResets();
+    GameNet::registerSocialReplyLoginResets();
 
     EventSystem::initializeEventMsgFunction();
     GuiSystem::initializeUIMsgFunction();

@@ -1,6 +1,7 @@
 #include "Engine/ShellHooks.h"
 
 #include "Config/AudioConfig.h"
+#include "Data/login/LoginState.h"
 #include "Data/doc/MissionData.h"
 #include "Data/doc/ResetPurchaseData.h"
 #include "Data/login/LoginValues.h"
@@ -20,6 +21,7 @@ namespace Dunmarrow {
 namespace Engine {
 
 bool CShellPlayerHooks::IsInGameWorld() const { return g_bEnterGameFlag != 0; }
+int CShellPlayerHooks::PlayStartAnimationState() const { return g_iPlayStartAnumationState; }
 void CShellPlayerHooks::ChangeSelfTili() { EventSystem::UI::generateChangeSelfTili(); }
 void CShellPlayerHooks::UpdateSelfTiliTime(bool fromServer) { EventSystem::UI::generateUpdateSelfTiliTime(fromServer); }
 void CShellPlayerHooks::UpdateAuguryTime() { EventSystem::UI::generateUpdateAuguryTime(); }

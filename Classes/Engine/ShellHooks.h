@@ -10,6 +10,7 @@ namespace Engine {
 class CShellPlayerHooks : public Data::IPlayerHooks {
 public:
     bool IsInGameWorld() const override;
+    int PlayStartAnimationState() const override;
     // The model's clocks and change mask raise these; the UI queue refreshes the screens.
     void ChangeSelfTili() override;
     void UpdateSelfTiliTime(bool fromServer) override;

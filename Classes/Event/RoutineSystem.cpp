@@ -25,12 +25,8 @@ void handleGameMsg(EventSystem::strEventMsg* msg) {
 
 void Game_ShowLogo(EventSystem::strEventMsg*) {
     Engine::setStartupStatus(Engine::SS_ShowLogo);
+    // The logo screen's first update queues Patching.
     Game::CRootScene::OpenInterface(Game::UILT_Logo);
-    // The logo screen's first update queues Patching; without that screen start-up goes on
-    // from here rather than stopping at the logo.
-    if (Game::CRootScene::sharedRootScene()->GetInterfaceLayerTag() != Game::UILT_Logo) {
-        EventSystem::Game::generatePatchingMsg();
-    }
 }
 
 void Game_Patching(EventSystem::strEventMsg*) { Engine::execPatching(); }

@@ -255,7 +255,7 @@ void NetTcpUnit::InitializeNet(bool full) {
 void NetTcpUnit::Connect() {
     m_keyRead.store(0, std::memory_order_release);
     m_socket.Close();
-    char address[32], hostName[32];
+    char address[NT_AddressSize], hostName[sizeof m_hostName];
     uint16_t port, useHostName;
     {
         CAutoLock guard(m_configLock);
@@ -341,7 +341,7 @@ bool NetTcpUnit::ReadKey() {
     DM_ASSERT_INFO(whole, "strlen(_XORKey) == NP_XORKeyLen");
     ApplyFrameKey(mask, xorKey);
 
-    char address[32];
+    char address[NT_AddressSize];
     uint16_t port;
     {
         CAutoLock guard(m_configLock);

@@ -36,6 +36,8 @@ constexpr int NT_MaxFramesPerWrite = 20;
 constexpr int NT_ReadWaitMs = 1000;
 constexpr int NT_KeyWaitMs = 3000;
 constexpr int NT_StepSleepMs = 15;
+// Room for an address text with its terminator: a game server's address field is 40 bytes.
+constexpr int NT_AddressSize = 40;
 // A stream whose frames fail their checks this many times in a row (a wrong frame key, bytes
 // out of step) is reset with its own error rather than left connected and deaf.
 constexpr int NT_MaxDroppedInARow = 4;
@@ -132,7 +134,7 @@ private:
 
     std::atomic<uint8_t> m_running{1};
     std::atomic<uint8_t> m_keyRead{0};
-    char m_address[32] = {0};
+    char m_address[NT_AddressSize] = {0};
     char m_hostName[32] = {0};
     uint16_t m_port = 0;
     uint16_t m_useHostName = 0;

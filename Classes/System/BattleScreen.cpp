@@ -51,7 +51,6 @@ float HitDelay(int castType, int attacker, float speed, float totalTime) {
 int DeathEffectId(bool boss) { return boss ? 998 : 997; }
 
 IPlotLayerOpener* g_pPlotLayerOpener = nullptr;
-ICompetitionLayer* g_pCompetitionLayer = nullptr;
 
 void RefreshCompetitionRankTable() {
     if (g_pCompetitionLayer) g_pCompetitionLayer->RefreshRankTableView();

@@ -4,6 +4,7 @@
 // every call does nothing, so the simulation runs the same with or without a screen. The screens
 // that later issues build are reached through the seams below, empty until installed.
 #include "System/BattleEvent.h"
+#include "UI/Seams/RankShopSeams.h"
 
 namespace Dunmarrow {
 namespace Battle {
@@ -89,13 +90,9 @@ public:
 };
 extern IPlotLayerOpener* g_pPlotLayerOpener;
 
-// The arena screen, while it exists.
-class ICompetitionLayer {
-public:
-    virtual ~ICompetitionLayer() = default;
-    virtual void RefreshRankTableView() = 0;
-};
-extern ICompetitionLayer* g_pCompetitionLayer;
+// The arena screen, while it exists: the one seam the rank and shop replies use too.
+using Dunmarrow::ICompetitionLayer;
+using Dunmarrow::g_pCompetitionLayer;
 
 // Pop-up names of the end screens (the one registration point).
 inline constexpr const char kBattleWinPopup[] = "CBattleWinLayer";

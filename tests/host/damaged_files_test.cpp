@@ -132,7 +132,7 @@ TEST(HostDamagedFiles, EachDamagedFileIsRefusedWithOneLineAndTheRunGoesOn) {
         const HostRun run = runs[i].get();
         EXPECT_EQ(run.status, 0) << run.console;
         // The run went on to the login state all the same.
-        EXPECT_NE(run.console.find("Interface{1} CLoginLayer is not available"), std::string::npos) << run.console;
+        EXPECT_NE(run.console.find("open the interface[1] CLoginLayer"), std::string::npos) << run.console;
         const std::string& where = c.inLogFile ? run.log : run.console;
         EXPECT_EQ(count(where, c.line), 1u) << (c.inLogFile ? "log file" : "console") << ":\n" << where;
     }

@@ -211,6 +211,79 @@ TEST(HostScript, CommandsRunBetweenTheFramesTheirWaitsLeave) {
     EXPECT_TRUE(runner.finished());
 }
 
+TEST(HostScript, RoadCommandErrorsNameTheLineAndTheCommandNeverItsWords) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"login marsh\n", "1: login takes 2 words"},
+        {"login marsh Secret-9 extra\n", "1: login takes 2 words"},
+        {"\nserver\n", "2: server takes 1 word"},
+        {"create-role Fern\n", "1: create-role takes 2 words"},
+        {"reconnect now\n", "1: reconnect takes 0 words"},
+        {"until 10\n", "1: until takes a text and a number of seconds: until Interface{7} 10"},
+        {"until Interface{7} soon\n", "1: until takes a text and a number of seconds: until Interface{7} 10"},
+        {"until Interface{7} 0\n", "1: until takes a text and a number of seconds: until Interface{7} 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const host::ScriptParse p = host::parseScript(c.text);
+        EXPECT_FALSE(p.ok);
+        EXPECT_EQ(p.error, c.error);
+        EXPECT_EQ(p.error.find("Secret-9"), std::string::npos);
+    }
+}
+
+TEST(HostScript, UntilWaitsForTheConsoleAndRoadCommandsGoToTheApplication) {
+    struct Sink : host::ScriptRunner::Sink {
+        void touch(host::ScriptCommand::Kind, int, float, float) override {}
+        void back() override {}
+        void background() override {}
+        void foreground() override {}
+        void input(const std::string&) override {}
+        bool consoleHas(const std::string& text) override {
+            for (size_t i = cursor; i < lines.size(); ++i)
+                if (lines[i].find(text) != std::string::npos) {
+                    cursor = i + 1;
+                    return true;
+                }
+            return false;
+        }
+        bool command(const std::string& name, const std::vector<std::string>& args, std::string* error) override {
+            std::string line = std::to_string(frame) + " " + name;
+            for (const std::string& a : args) line += " " + a;
+            log.push_back(line);
+            if (name == "reconnect") *error = "refused";
+            return name != "reconnect";
+        }
+        int frame = 0;
+        size_t cursor = 0;
+        std::vector<std::string> lines, log;
+    } sink;
+    const host::ScriptParse p = host::parseScript(
+        "login marsh pw\n"
+        "until Interface{7} is here 1\n"
+        "server 0\n"
+        "until Interface{7} is here 0.5\n"  // the line already matched does not count again
+        "create-role Fern 1\n");
+    ASSERT_TRUE(p.ok) << p.error;
+    host::ScriptRunner runner(p.commands);
+    for (; sink.frame < 10; ++sink.frame) {
+        if (sink.frame == 3) sink.lines.push_back("[TOLVE] Interface{7} is here");
+        runner.beforeFrame(0.1, sink);
+    }
+    const std::vector<std::string> expected = {"0 login marsh pw", "3 server 0"};
+    EXPECT_EQ(sink.log, expected);
+    EXPECT_TRUE(runner.finished());
+    EXPECT_EQ(runner.failure(), "line 4: \"Interface{7} is here\" did not appear within 0.5 s");
+
+    // A command the application refuses stops the script, naming the command only.
+    host::ScriptRunner refused(host::parseScript("reconnect\nserver 1\n").commands);
+    refused.beforeFrame(0.1, sink);
+    EXPECT_TRUE(refused.finished());
+    EXPECT_EQ(refused.failure(), "line 1: reconnect: refused");
+}
+
 TEST(HostSession, DrivesTheApplicationAndAnswersTheJavaSide) {
     dmtest::TempDir tmp;
     const std::string script = tmp.file("input.txt");
@@ -314,7 +387,8 @@ TEST(HostBinary, ExitCodesAndHelp) {
     EXPECT_EQ(runHost("--help", &out), 0);
     for (const char* option : {"--assets", "--writable", "--local-res", "--frames", "--seconds", "--script", "--step",
                                "--real-time", "--frame-size", "--device-info", "--input", "--exit-confirm", "--console",
-                               "--help"}) {
+                               "--help", "until TEXT", "login ACCOUNT PASSWORD", "server INDEX",
+                               "create-role NAME GENDER", "reconnect", "type TEXT", "press SELECTOR", "dump screen"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
     }
 }

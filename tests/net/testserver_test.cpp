@@ -116,6 +116,93 @@ TEST(ScenarioFile, PayloadTokens) {
     EXPECT_FALSE(testserver::parsePayload({"zero:4096", "u8:1"}, 0, out, error)) << "over 4,096 bytes";
 }
 
+TEST(ScenarioFile, NamedPayloadsAndTheGamePortToken) {
+    std::map<std::string, Scenario> out;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScenarios("payload REC u16:7 zero:2\n"
+                                           "payload HOST str:4:ab game-port\n"
+                                           "server login\n"
+                                           "on 1 6 reply 1 6 u8:1 @HOST @HOST\n"
+                                           "server game\n"
+                                           "on 2 29 reply 2 8 @REC\n"
+                                           "on 2 31 reply 2 31 @REC u8:9\n",
+                                           out, error))
+        << error;
+    const testserver::Reply& login = out["login"].replies.find(testserver::messageKey(1, 6))->second;
+    EXPECT_EQ(login.payload, (std::vector<uint8_t>{1, 'a', 'b', 0, 0, 0, 0, 'a', 'b', 0, 0, 0, 0}));
+    EXPECT_EQ(login.gamePortAt, (std::vector<size_t>{5, 11}));
+    testserver::fillGamePort(out, 0x1F90);
+    EXPECT_EQ(out["login"].replies.find(testserver::messageKey(1, 6))->second.payload,
+              (std::vector<uint8_t>{1, 'a', 'b', 0, 0, 0x90, 0x1F, 'a', 'b', 0, 0, 0x90, 0x1F}));
+    EXPECT_EQ(out["game"].replies.find(testserver::messageKey(2, 29))->second.payload,
+              (std::vector<uint8_t>{7, 0, 0, 0}));
+    EXPECT_EQ(out["game"].replies.find(testserver::messageKey(2, 31))->second.payload,
+              (std::vector<uint8_t>{7, 0, 0, 0, 9}));
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"payload A u8:1\npayload A u8:2\n", "line 2: payload A is already defined"},
+        {"on 2 29 reply 2 8 @NOPE\n", "line 1: no payload named NOPE"},
+        {"payload B @B\n", "line 1: no payload named B"},
+        {"payload C zero:4000\non 2 29 reply 2 8 @C @C\n", "line 2: payload over 4096 bytes"},
+    };
+    for (const auto& c : bad) {
+        std::map<std::string, Scenario> o;
+        std::string e;
+        EXPECT_FALSE(testserver::parseScenarios(c.text, o, e)) << c.text;
+        EXPECT_EQ(e, c.error) << c.text;
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(testserver::parsePayload({"game-port"}, 0, bytes, error)) << "no place to record the port";
+}
+
+TEST(ScenarioFile, TheRoadExampleOfTheDocsParses) {
+    const std::string doc = readFile(std::string(DM_SOURCE) + "/docs/testserver.md");
+    const size_t section = doc.find("## Sample scenarios of the login road");
+    ASSERT_NE(section, std::string::npos);
+    const size_t a = doc.find("```\n", section);
+    const size_t b = doc.find("```", a + 4);
+    ASSERT_NE(b, std::string::npos);
+    std::map<std::string, Scenario> out;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScenarios(doc.substr(a + 4, b - a - 4), out, error)) << error;
+    const auto reply = out["game"].replies.find(testserver::messageKey(2, 31));
+    ASSERT_NE(reply, out["game"].replies.end());
+    EXPECT_EQ(reply->second.payload.size(), 753u) << "the role record";
+}
+
+TEST(ScenarioFile, TheSampleRoadsCarryWholeRecords) {
+    const struct {
+        const char* file;
+        const char* server;
+        uint8_t type, id, replyId;
+        size_t size;
+    } cases[] = {
+        {"returning", "game", 2, 29, 8, 753}, {"returning", "game", 2, 31, 31, 753},
+        {"returning", "game", 2, 7, 7, 0},    {"new", "game", 2, 4, 8, 753},
+        {"new", "game", 2, 29, 6, 0},         {"returning", "login", 1, 6, 6, 86 + 2 * 98},
+        {"new", "login", 1, 6, 6, 86 + 2 * 98},  {"no-servers", "login", 1, 6, 6, 86},
+        {"login-error", "login", 1, 6, 6, 86},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, Scenario> out;
+        std::string error;
+        ASSERT_TRUE(testserver::loadScenarioFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + c.file + ".txt",
+                                                 out, error))
+            << c.file << ": " << error;
+        const auto range = out[c.server].replies.equal_range(testserver::messageKey(c.type, c.id));
+        bool found = false;
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second.id != c.replyId) continue;
+            found = true;
+            EXPECT_EQ(it->second.payload.size(), c.size) << c.file << " (" << int(c.type) << "," << int(c.id) << ")";
+        }
+        EXPECT_TRUE(found) << c.file << " (" << int(c.type) << "," << int(c.id) << ")";
+    }
+}
+
 TEST(ScenarioFile, EveryFaultLineAndBadLinesNamingTheirLine) {
     std::map<std::string, Scenario> out;
     std::string error;

@@ -64,6 +64,8 @@ TEST_F(EventQueue, ShowLogoSetsState1AndReportsTheMissingLogoScreen) {
     EXPECT_EQ(g_iStartupStatus, Engine::SS_ShowLogo);
     EXPECT_TRUE(consoleHas("Interface{24} CLogoLayer is not available"));
     EXPECT_EQ(scene_->GetInterfaceLayerTag(), 0u);
+    // Only the logo screen's first update starts Patching: without the screen start-up waits.
+    EXPECT_EQ(EventSystem::pendingEventMsgCount(), 0);
 }
 
 TEST_F(EventQueue, SoundIdsBelowOneQueueNothing) {

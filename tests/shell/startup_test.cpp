@@ -57,7 +57,7 @@ TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
     EXPECT_EQ(g_iThreadLoadResourceStatus.load(), 2);
     for (const char* line : {"[QUILLON]:swith to the statup status[1]", "[QUILLON]:swith to the statup status[2]",
                              "[QUILLON]:swith to the statup status[3]", "[QUILLON]:swith to the statup status[4]",
-                             "Interface{24} CLogoLayer is not available", "load Interface{1} failed"}) {
+                             "open the interface[24] CLogoLayer", "open the interface[1] CLoginLayer"}) {
         EXPECT_NE(console.find(line), std::string::npos) << line;
     }
 

@@ -66,7 +66,7 @@ TEST_F(GuideTest, TestsNeedTheGuideOnButOpeningDoesNot) {
         int status;
         bool isId, isIds;
         int masksOpened;
-    } cases[] = {{1, true, true, 2}, {0, false, false, 2}};
+    } cases[] = {{1, true, true, 2}, {0, false, false, 2}, {2, false, false, 2}};  // on means exactly 1
     for (const Case& c : cases) {
         g_iFreshmanGuideStatus = c.status;
         masks = 0;

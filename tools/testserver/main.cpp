@@ -22,7 +22,7 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "dunmarrow-testserver: %s\n"
                  "usage: dunmarrow-testserver [--scenario FILE] [--login-port N] [--game-port N]\n"
-                 "                            [--host 127.0.0.1|::1] [--key-file FILE] [--stdin]\n"
+                 "                            [--host 127.0.0.1|::1] [--key-file FILE] [--stdin] [--report]\n"
                  "The key-block key comes from --key-file FILE or the environment variable DM_NET_KEY.\n",
                  why);
     return 2;
@@ -41,6 +41,7 @@ bool parsePort(const char* text, uint16_t& out) {
 int main(int argc, char** argv) {
     std::string scenarioPath, host = "127.0.0.1", keyFile;
     bool watchStdin = false;
+    bool report = false;
     uint16_t loginPort = 0, gamePort = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         else if (a == "--login-port" && hasValue) { if (!parsePort(argv[++i], loginPort)) return usage("bad login port"); }
         else if (a == "--game-port" && hasValue) { if (!parsePort(argv[++i], gamePort)) return usage("bad game port"); }
         else if (a == "--stdin") watchStdin = true;
+        else if (a == "--report") report = true;
         else if (a == "-h" || a == "--help") return usage("help");
         else return usage(("unknown option " + a).c_str());
     }
@@ -77,9 +79,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dunmarrow-testserver: %s: %s\n", scenarioPath.c_str(), error.c_str());
         return 1;
     }
-    testserver::TestServer login(key, scenarios["login"]);
+    // The game server listens first, so that the login server's replies carry its port.
     testserver::TestServer game(key, scenarios["game"]);
-    if (!login.start(loginPort, host) || !game.start(gamePort, host)) {
+    if (!game.start(gamePort, host)) {
+        std::fprintf(stderr, "dunmarrow-testserver: cannot listen on %s\n", host.c_str());
+        return 1;
+    }
+    testserver::fillGamePort(scenarios, game.port());
+    testserver::TestServer login(key, scenarios["login"]);
+    if (!login.start(loginPort, host)) {
         std::fprintf(stderr, "dunmarrow-testserver: cannot listen on %s\n", host.c_str());
         return 1;
     }
@@ -101,5 +109,19 @@ int main(int argc, char** argv) {
     }
     login.stop();
     game.stop();
+    // What each server received, in order: "received SERVER CONNECTION TYPE ID LENGTH".
+    if (report) {
+        const struct {
+            const char* name;
+            const testserver::TestServer& server;
+        } servers[] = {{"login", login}, {"game", game}};
+        for (const auto& s : servers) {
+            const std::vector<testserver::ConnectionRecord> records = s.server.connections();
+            for (size_t c = 0; c < records.size(); ++c)
+                for (const testserver::ReceivedFrame& f : records[c].frames)
+                    std::printf("received %s %zu %u %u %zu\n", s.name, c, f.type, f.id, f.payload.size());
+        }
+        std::fflush(stdout);
+    }
     return 0;
 }

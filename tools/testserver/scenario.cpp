@@ -40,9 +40,34 @@ int hexDigit(char c) {
 }  // namespace
 
 bool parsePayload(const std::vector<std::string>& tokens, size_t first, std::vector<uint8_t>& out,
-                  std::string& error) {
+                  std::string& error, const NamedPayloads* named, std::vector<size_t>* gamePortAt) {
     for (size_t i = first; i < tokens.size(); ++i) {
         const std::string& t = tokens[i];
+        if (t.size() > 1 && t[0] == '@') {
+            const auto it = named ? named->find(t.substr(1)) : NamedPayloads::const_iterator();
+            if (!named || it == named->end()) {
+                error = "no payload named " + t.substr(1);
+                return false;
+            }
+            if (gamePortAt)
+                for (size_t at : it->second.gamePortAt) gamePortAt->push_back(out.size() + at);
+            else if (!it->second.gamePortAt.empty()) {
+                error = "game-port is not allowed here";
+                return false;
+            }
+            out.insert(out.end(), it->second.bytes.begin(), it->second.bytes.end());
+            if (out.size() > 4096) { error = "payload over 4096 bytes"; return false; }
+            continue;
+        }
+        if (t == "game-port") {
+            if (!gamePortAt) {
+                error = "game-port is not allowed here";
+                return false;
+            }
+            gamePortAt->push_back(out.size());
+            appendLE(out, 0, 2);
+            continue;
+        }
         const size_t colon = t.find(':');
         const std::string kind = colon == std::string::npos ? "" : t.substr(0, colon);
         const std::string rest = colon == std::string::npos ? t : t.substr(colon + 1);
@@ -90,6 +115,7 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
     int number = 0;
     std::string current = "game";
     out[current];
+    NamedPayloads named;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
         return false;
@@ -119,8 +145,13 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
         } else if (w[0] == "greet" && w.size() >= 3) {
             Reply r;
             if (!readType(w[1], w[2], r.type, r.id)) return fail("bad message key");
-            if (!parsePayload(w, 3, r.payload, error)) return fail(error);
+            if (!parsePayload(w, 3, r.payload, error, &named, &r.gamePortAt)) return fail(error);
             s.greet.push_back(r);
+        } else if (w[0] == "payload" && w.size() >= 2) {
+            if (named.count(w[1])) return fail("payload " + w[1] + " is already defined");
+            NamedPayload p;
+            if (!parsePayload(w, 2, p.bytes, error, &named, &p.gamePortAt)) return fail(error);
+            named[w[1]] = std::move(p);
         } else if (w[0] == "on" && w.size() >= 4) {
             uint8_t type, id;
             if (!readType(w[1], w[2], type, id)) return fail("bad request key");
@@ -137,7 +168,7 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
             } else if ((what == "reply" || what == "bad-size") && w.size() >= 6) {
                 r.kind = what == "reply" ? ReplyKind::Frame : ReplyKind::BadInnerSize;
                 if (!readType(w[4], w[5], r.type, r.id)) return fail("bad reply key");
-                if (!parsePayload(w, 6, r.payload, error)) return fail(error);
+                if (!parsePayload(w, 6, r.payload, error, &named, &r.gamePortAt)) return fail(error);
             } else {
                 return fail("unknown answer " + what);
             }
@@ -162,6 +193,22 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
         }
     }
     return true;
+}
+
+void fillGamePort(Scenario& scenario, uint16_t port) {
+    auto fill = [port](Reply& r) {
+        for (size_t at : r.gamePortAt) {
+            if (at + 2 > r.payload.size()) continue;
+            r.payload[at] = static_cast<uint8_t>(port);
+            r.payload[at + 1] = static_cast<uint8_t>(port >> 8);
+        }
+    };
+    for (Reply& r : scenario.greet) fill(r);
+    for (auto& entry : scenario.replies) fill(entry.second);
+}
+
+void fillGamePort(std::map<std::string, Scenario>& scenarios, uint16_t port) {
+    for (auto& entry : scenarios) fillGamePort(entry.second, port);
 }
 
 bool loadScenarioFile(const std::string& path, std::map<std::string, Scenario>& out, std::string& error) {

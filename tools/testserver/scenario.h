@@ -22,6 +22,7 @@ struct Reply {
     uint8_t type = 0;
     uint8_t id = 0;
     std::vector<uint8_t> payload;
+    std::vector<size_t> gamePortAt;  // where a `game-port` token left two bytes to fill
 };
 
 struct Faults {
@@ -48,9 +49,24 @@ struct Scenario {
 // On a bad line: false and error names the line.
 bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& out, std::string& error);
 bool loadScenarioFile(const std::string& path, std::map<std::string, Scenario>& out, std::string& error);
-// One payload written as tokens (hex, u8:/u16:/u32:/u64:/i32:, str:N:text, zero:N).
+// Payloads defined once by name (`payload NAME tokens...`) and used as `@NAME`.
+struct NamedPayload {
+    std::vector<uint8_t> bytes;
+    std::vector<size_t> gamePortAt;
+};
+using NamedPayloads = std::map<std::string, NamedPayload>;
+
+// One payload written as tokens (hex, u8:/u16:/u32:/u64:/i32:, str:N:text, zero:N, @NAME,
+// game-port). `gamePortAt` (may be null: then game-port is refused) receives the offsets of
+// the game-port tokens.
 bool parsePayload(const std::vector<std::string>& tokens, size_t first, std::vector<uint8_t>& out,
-                  std::string& error);
+                  std::string& error, const NamedPayloads* named = nullptr,
+                  std::vector<size_t>* gamePortAt = nullptr);
+
+// Writes the game server's port (little-endian) wherever a reply or greeting holds a
+// game-port token: done once the game server listens, before the login server starts.
+void fillGamePort(Scenario& scenario, uint16_t port);
+void fillGamePort(std::map<std::string, Scenario>& scenarios, uint16_t port);
 
 inline uint16_t messageKey(uint8_t type, uint8_t id) { return static_cast<uint16_t>(type << 8 | id); }
 

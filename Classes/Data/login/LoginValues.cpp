@@ -1,5 +1,4 @@
 #include "Data/login/LoginValues.h"
-#include "Core/Random.h"
 
 #include "Core/Logger.h"
 #include "Core/TextUtil.h"
@@ -55,7 +54,7 @@ uint64_t getCurrentTime() {
     struct timeval tv;
     if (gettimeofday(&tv, nullptr) != 0) {
         Logger::LogError("error in gettimeofday");
-        return static_cast<uint64_t>(Random::Next());
+        return static_cast<uint64_t>(lrand48());
     }
     return static_cast<uint64_t>(tv.tv_sec) * 1000u + static_cast<uint64_t>(tv.tv_usec) / 1000u;
 }

@@ -17,6 +17,7 @@ public:
     void InitData(const GameNet::SSAllianceMemberData* record);
 
     uint8_t IsApplicant() const { return m_byApplicant; }
+    void SetApplicant(uint8_t flag) { m_byApplicant = flag; }
     // An applicant's rank, offline time and contribution are 0.
     const GameNet::SSAllianceMemberData& GetRecord() const { return m_sRecord; }
     uint64_t GetRoleId() const { return m_sRecord.sBase.qwRoleId; }

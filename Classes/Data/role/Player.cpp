@@ -193,6 +193,17 @@ void CPlayer::PreDestoryFriend(CGameObject* object) {
     else if (f->GetApplication() == 1) --m_iApplicationNum;
 }
 
+void CPlayer::SetFriendApplication(CFriend* f, uint8_t flag) {
+    if (!f) return;
+    const uint8_t old = f->GetApplication();
+    f->SetApplication(flag);
+    if (old == flag || GetFriend(f->GetUniqueID()) != f) return;
+    if (old == 0) --m_iFriendNum;
+    else if (old == 1) --m_iApplicationNum;
+    if (flag == 0) ++m_iFriendNum;
+    else if (flag == 1) ++m_iApplicationNum;
+}
+
 void CPlayer::CleanWholeAllianceMember() {
     m_sPlayerData.dwGuildId = 0;
     m_pOwnMember = nullptr;

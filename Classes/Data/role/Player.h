@@ -107,6 +107,9 @@ public:
     CAllianceMember* GetOwnAllianceMember() const { return m_pOwnMember; }
     int GetApplicationCount() const { return m_iApplicationNum; }
     int GetFriendCount() const { return m_iFriendNum; }
+    // Changes the application flag of a friend the player holds and moves the two counts with
+    // it, so that they stay the numbers of objects with flag 1 and flag 0.
+    void SetFriendApplication(CFriend* pFriend, uint8_t flag);
 
     // ---- Deck.
     CHero* GetDeckHero(unsigned short position) const;

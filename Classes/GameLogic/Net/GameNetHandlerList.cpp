@@ -1,8 +1,14 @@
 // The receive handlers of every message type: one line per handler, { message id, handler }.
 // A type's registration function stores its list in the type's id table at start-up.
+#include "GameLogic/Net/AllianceHandlers.h"
+#include "GameLogic/Net/ChatHandlers.h"
+#include "GameLogic/Net/FriendHandlers.h"
 #include "GameLogic/Net/GameNetHandle.h"
 #include "GameLogic/Net/GameReplyHandlers.h"
+#include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
+#include "GameLogic/Net/RankHandlers.h"
+#include "GameLogic/Net/ShopHandlers.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
 
 namespace Dunmarrow {
@@ -10,8 +16,27 @@ namespace GameNet {
 namespace {
 
 const std::vector<SNetHandlerEntry> kNone = {};
-const std::vector<SNetHandlerEntry> kLS_Login = {};
+const std::vector<SNetHandlerEntry> kLS_Login = {
+    {NLL_NONE, &Recv_NLL_Nothing},
+    {NLL_Logout, &Recv_NLL_Nothing},
+    {NLL_Version, &Recv_NLL_Nothing},
+    {NLL_Sort, &Recv_NLL_Nothing},
+    {NLL_Timeout, &Recv_NLL_Nothing},
+    {NLL_Login_Merge, &Recv_NLL_Login_Merge},
+};
 const std::vector<SNetHandlerEntry> kGS_Login = {
+    {NGL_NONE, &Recv_NGL_Nothing},
+    {NGL_ERROR, &Recv_NGL_ERROR},
+    {NGL_Login, &Recv_NGL_Nothing},
+    {NGL_Logout, &Recv_NGL_Nothing},
+    {NGL_CreatRole, &Recv_NGL_Nothing},
+    {NGL_DeleteRole, &Recv_NGL_Nothing},
+    {NGL_Register, &Recv_NGL_Register},
+    {NGL_TimeLapse, &Recv_NGL_Nothing},
+    {NGL_RoleInfo, &Recv_NGL_RoleInfo},
+    {NGL_ItemInfo, &Recv_NGL_ItemInfo},
+    {NGL_TaskInfo, &Recv_NGL_TaskInfo},
+    {NGL_Login_ReConnect, &Recv_NGL_Login_ReConnect},
     {NGL_SaveBattleVal, &Recv_NGL_Ignored},
     {NGL_Present, &Recv_NGL_Present},
     {NGL_ACTIVITY, &Recv_NGL_ACTIVITY},
@@ -89,14 +114,45 @@ const std::vector<SNetHandlerEntry> kGS_Battle = {
     {NET_GS_BATTLE_FestivalLimt_ENTER, &Recv_NET_GS_BATTLE_Initialize},
     {NET_GS_BATTLE_FestivalLimt_RESULT, &Recv_NET_GS_BATTLE_FestivalLimt_RESULT},
 };
-const std::vector<SNetHandlerEntry> kGS_Shop = {};
+const std::vector<SNetHandlerEntry> kGS_Shop = {
+    {NET_GS_SHOP_NONE, &Recv_NET_GS_SHOP_NONE},
+    {NET_GS_SHOP_LOTTERY, &Recv_NET_GS_SHOP_LOTTERY},
+    {NET_GS_SHOP_SCORE, &Recv_NET_GS_SHOP_SCORE},
+    {NET_GS_SHOP_CHALLENGE_RESET, &Recv_NET_GS_SHOP_CHALLENGE_RESET},
+    {NET_GS_SHOP_TILI, &Recv_NET_GS_SHOP_TILI},
+    {NET_GS_SHOP_CHARGE, &Recv_NET_GS_SHOP_CHARGE},
+    {NET_GS_SHOP_COMPETITION, &Recv_NET_GS_SHOP_COMPETITION},
+    {NET_GS_SHOP_REVIVE_IN_BOSS, &Recv_NET_GS_SHOP_REVIVE_IN_BOSS},
+    {NET_GS_SHOP_AUTOATTACK, &Recv_NET_GS_SHOP_AUTOATTACK},
+    {NET_GS_SHOP_RANDOMSHOP_BUY, &Recv_NET_GS_SHOP_RANDOMSHOP_BUY},
+    {NET_GS_SHOP_RANDOMSHOP_FRESH, &Recv_NET_GS_SHOP_RANDOMSHOP_FRESH},
+    {NET_GS_SHOP_MONEY_PRODUCT, &Recv_NET_GS_SHOP_MONEY_PRODUCT},
+    {NET_GS_SHOP_VIPLEVEL_PRESENT, &Recv_NET_GS_SHOP_VIPLEVEL_PRESENT},
+};
 const std::vector<SNetHandlerEntry> kGS_Present = {
     {NET_GS_PRESNET_NONE, &Recv_Reply_Ignored},
     {NET_GS_PRESNET_OPEN, &Recv_NET_GS_PRESNET_OPEN},
     {NET_GS_MAIL_RECEIVE, &Recv_NET_GS_MAIL_RECEIVE},
 };
-const std::vector<SNetHandlerEntry> kGS_Friend = {};
-const std::vector<SNetHandlerEntry> kGS_Chat = {};
+const std::vector<SNetHandlerEntry> kGS_Friend = {
+    {NET_GS_FRIEND_ADD, &Recv_NET_GS_FRIEND_ADD},
+    {NET_GS_FRIEND_SEARCH, &Recv_NET_GS_FRIEND_SEARCH},
+    {NET_GS_FRIEND_SEARCH_RANDOM, &Recv_NET_GS_FRIEND_SEARCH_RANDOM},
+    {NET_GS_FRIEND_LIST, &Recv_NET_GS_FRIEND_LIST},
+    {NET_GS_FRIEND_APPLY, &Recv_NET_GS_FRIEND_APPLY},
+    {NET_GS_FRIEND_HANDLE, &Recv_NET_GS_FRIEND_HANDLE},
+    {NET_GS_FRIEND_ENCOURAGE, &Recv_NET_GS_FRIEND_ENCOURAGE},
+    {NET_GS_FRIEND_DELETE, &Recv_NET_GS_FRIEND_DELETE},
+    {NET_GS_FRIEND_RECIVEPHYSICAL, &Recv_NET_GS_FRIEND_RECIVEPHYSICAL},
+};
+const std::vector<SNetHandlerEntry> kGS_Chat = {
+    {NET_GS_CHAT_RECV, &Recv_NET_GS_CHAT_RECV},
+    {NET_GS_CHAT_WORLD, &Recv_NET_GS_CHAT_WORLD},
+    {NET_GS_WORLD_NOTICE, &Recv_NET_GS_WORLD_NOTICE},
+    {NET_GS_GM_NOTICE, &Recv_NET_GS_GM_NOTICE},
+    {NET_GS_CHAT_GUILD, &Recv_NET_GS_CHAT_GUILD},
+    {NET_GS_CHAT_FORBID, &Recv_NET_GS_CHAT_FORBID},
+};
 const std::vector<SNetHandlerEntry> kGS_Award = {
     {NET_GS_AWARD_LOGIN, &Recv_NET_GS_AWARD_LOGIN},
     {NET_GS_AWARD_SIGN, &Recv_NET_GS_AWARD_SIGN},
@@ -123,7 +179,17 @@ const std::vector<SNetHandlerEntry> kGS_Item = {
     {NET_GS_ITEM_SELL, &Recv_NET_GS_ITEM_SELL},
     {NET_GS_ITEM_USE, &Recv_NET_GS_ITEM_USE},
 };
-const std::vector<SNetHandlerEntry> kGS_Rank = {};
+const std::vector<SNetHandlerEntry> kGS_Rank = {
+    {NET_GS_RANK_NONE, &Recv_NET_GS_RANK_NONE},
+    {NET_GS_RANK_WIZARD, &Recv_NET_GS_RANK_WIZARD},
+    {NET_GS_RANK_PK, &Recv_NET_GS_RANK_PK},
+    {NET_GS_RANK_ARENA_TOP, &Recv_NET_GS_RANK_ARENA_TOP},
+    {NET_GS_RANK_ARENA_CHALLEGE, &Recv_NET_GS_RANK_ARENA_CHALLEGE},
+    {NET_GS_RANK_KILL_BOSS_HURT, &Recv_NET_GS_RANK_KILL_BOSS_HURT},
+    {NET_GS_RANK_ADVENTURE, &Recv_NET_GS_RANK_ADVENTURE},
+    {NET_GS_RANK_TASK, &Recv_NET_GS_RANK_TASK},
+    {NET_GS_RANK_BATTLEVALUE, &Recv_NET_GS_RANK_BATTLEVALUE},
+};
 const std::vector<SNetHandlerEntry> kGS_Activity = {
     {NET_GS_ACTIVITY_NONE, &Recv_Reply_Ignored},
     {NET_GS_ACTIVITY_GROWTHPLAN_OPEN, &Recv_NET_GS_ACTIVITY_GROWTHPLAN_OPEN},
@@ -145,7 +211,29 @@ const std::vector<SNetHandlerEntry> kGS_Equip = {
     {NGE_GS_EQUIP_FenJie, &Recv_NGE_GS_EQUIP_FenJie},
     {NGE_GS_EQUIP_MOVE_ALL, &Recv_NGE_GS_EQUIP_MOVE_ALL},
 };
-const std::vector<SNetHandlerEntry> kGS_Alliance = {};
+const std::vector<SNetHandlerEntry> kGS_Alliance = {
+    {NET_GS_GUILD_INFO, &Recv_NET_GS_GUILD_INFO},
+    {NET_GS_GUILD_ApplicationList, &Recv_NET_GS_GUILD_ApplicationList},
+    {NET_GS_GUILD_LIST_More, &Recv_NET_GS_GUILD_LIST_More},
+    {NET_GS_GUILD_MemberList, &Recv_NET_GS_GUILD_MemberList},
+    {NET_GS_GUILD_MEMBER_CHANGE, &Recv_NET_GS_GUILD_MEMBER_CHANGE},
+    {NET_GS_GUILD_ApplicantList, &Recv_NET_GS_GUILD_ApplicantList},
+    {NET_GS_GUILD_APPLICANT_CHANGE, &Recv_NET_GS_GUILD_APPLICANT_CHANGE},
+    {NET_GS_GUILD_CREATE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_DESTORY, &Recv_NET_GS_GUILD_DESTORY},
+    {NET_GS_GUILD_QUIT, &Recv_NET_GS_GUILD_QUIT},
+    {NET_GS_GUILD_APPLY, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_APPLY_REVOKE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_APPLY_HANDLE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_VICELEADER_HANDLE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_KICKMEMBER, &Recv_NET_GS_GUILD_KICKMEMBER},
+    {NET_GS_GUILD_TRANSFER, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_STATE_CHANGE, &Recv_NET_GS_GUILD_Nothing},
+    {NET_GS_GUILD_CONTRIBUTE, &Recv_NET_GS_GUILD_CONTRIBUTE},
+    {NET_GS_GUILD_SCORE_AWARD, &Recv_NET_GS_GUILD_SCORE_AWARD},
+    {NET_GS_GUILD_SHOP, &Recv_NET_GS_GUILD_SHOP},
+    {NET_GS_GUILD_NameSearch, &Recv_NET_GS_GUILD_NameSearch},
+};
 const std::vector<SNetHandlerEntry> kEmpty = {};
 
 }  // namespace

@@ -38,4 +38,26 @@ bool CCompetitionRankData::judgeSwitchRank() const {
     return m_opponent.iRank < m_iSelfRank;
 }
 
+void CCompetitionRankData::initializeAreanData() {
+    m_iTopCount = 0;
+    m_iTopComplete = 0;
+}
+
+void CCompetitionRankData::initizlizeCompetitionData() {
+    m_iChallengeCount = 0;
+    m_iChallengeComplete = 0;
+}
+
+bool CCompetitionRankData::initialzieAreanRankInfo(const GameNet::SRankBaseInfo& record) {
+    if (m_iTopCount >= kMaxTopRecords) return false;
+    m_top[m_iTopCount++] = record;
+    return true;
+}
+
+bool CCompetitionRankData::initialzieCompetitionRankInfo(const GameNet::SRankBaseInfo& record) {
+    if (m_iChallengeCount >= kMaxChallengeRecords) return false;
+    m_challenge[m_iChallengeCount++] = record;
+    return true;
+}
+
 }  // namespace Dunmarrow

@@ -2,6 +2,7 @@
 // The arena data as the battle reads and writes it: the chosen opponent's entry and lineup, the
 // player's rank and the after-battle flag. The opponent's heroes are owned here, so the battle's
 // fighters only borrow them; the arena screens fill the rest of this object as they land.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,15 +13,19 @@ class CHero;
 }
 
 namespace GameNet {
-// One ranked role of the rank replies (987 bytes on the wire); the fields the battle reads.
+// One ranked role of the rank replies (987 bytes on the wire, kept whole): the fields the
+// battle reads, then the rest (5 bytes and the 17 hero entries) as the screens read it.
 struct SRankBaseInfo {
     static constexpr int kWireSize = 987;
+    static constexpr size_t kSize = 987;
     uint64_t qwRoleId = 0;
     char szName[24] = {};
     uint8_t cSex = 0;       // the look byte: 0 or 1, the picture number is this + 5
     uint16_t wLevel = 0;
     uint64_t qwValue = 0;   // battle value, stars, damage or honour by rank kind
     int32_t iRank = 0;      // 1 is best
+    uint8_t byRest[940] = {};
+    template <class V> void Visit(V& v) { v(qwRoleId); v(szName); v(cSex); v(wLevel); v(qwValue); v(iRank); v(byRest); }
 };
 }  // namespace GameNet
 
@@ -60,12 +65,42 @@ public:
     // Empties list, then appends the opponent's heroes from the 12th on.
     void getCompetitionBenchHeroVector(std::vector<Data::CHero*>& list) const;
 
+    // ---- The two lists of the arena screen, filled by the rank replies in parts.
+    static constexpr int kMaxTopRecords = 20;
+    static constexpr int kMaxChallengeRecords = 8;
+    // Empty the top list (records, count, complete flag) / the list of opponents.
+    void initializeAreanData();
+    void initizlizeCompetitionData();
+    // Store at the index of the list's count and count it; false (nothing stored) when full.
+    bool initialzieAreanRankInfo(const GameNet::SRankBaseInfo& record);
+    bool initialzieCompetitionRankInfo(const GameNet::SRankBaseInfo& record);
+    int getAreanRankCount() const { return m_iTopCount; }
+    int getCompetitionRankCount() const { return m_iChallengeCount; }
+    const GameNet::SRankBaseInfo& getAreanRankInfo(int index) const { return m_top[clampIndex(index, m_iTopCount)]; }
+    const GameNet::SRankBaseInfo& getCompetitionRankInfo(int index) const {
+        return m_challenge[clampIndex(index, m_iChallengeCount)];
+    }
+    void setTopComplete(int flag) { m_iTopComplete = flag; }
+    void setChallengeComplete(int flag) { m_iChallengeComplete = flag; }
+    int getTopComplete() const { return m_iTopComplete; }
+    int getChallengeComplete() const { return m_iChallengeComplete; }
+    // True once both lists are complete: the caller then opens or refreshes the arena screen.
+    bool initialzeDataFinish() const { return m_iTopComplete == 1 && m_iChallengeComplete == 1; }
+
     // True when a won challenge swaps the ranks: the opponent's rank number is smaller (better)
     // than the player's own.
     bool judgeSwitchRank() const;
 
 private:
+    static int clampIndex(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
     GameNet::SRankBaseInfo m_opponent;
+    GameNet::SRankBaseInfo m_top[kMaxTopRecords];
+    GameNet::SRankBaseInfo m_challenge[kMaxChallengeRecords];
+    int m_iTopCount = 0;
+    int m_iChallengeCount = 0;
+    int m_iTopComplete = 0;
+    int m_iChallengeComplete = 0;
     int m_iSelfRank = 0;
     int m_iAfterBattle = 0;
     std::vector<std::unique_ptr<Data::CHero>> m_heroes;

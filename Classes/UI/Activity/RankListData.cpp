@@ -18,4 +18,20 @@ void CRankListData::setRankType(int kind) {
     m_iRankType = kind;
 }
 
+bool CRankListData::setRankData(const GameNet::SRankBaseInfo& record) {
+    int& count = m_iCount[m_iRankType];
+    if (count >= kMaxRecords) return false;
+    m_records[m_iRankType][count++] = record;
+    return true;
+}
+
+void CRankListData::clearRankData(int kind) {
+    if (valid(kind)) m_iCount[kind] = 0;
+}
+
+const GameNet::SRankBaseInfo* CRankListData::getRankData(int kind, int index) const {
+    if (!valid(kind) || index < 0 || index >= m_iCount[kind]) return nullptr;
+    return &m_records[kind][index];
+}
+
 }  // namespace Dunmarrow

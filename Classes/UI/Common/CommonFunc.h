@@ -24,7 +24,7 @@ constexpr uint16_t kGuideOverId = 65530;
 // What opens the guide mask for the next step (the guide mask installs g_AddGrayLayer here).
 void SetGuideMaskOpener(std::function<void()> opener);
 
-// The tests answer false while the guide is off (g_iFreshmanGuideStatus 0); the opening
+// The tests answer false while the guide is off (g_iFreshmanGuideStatus not 1); the opening
 // functions do not look at it. Lists end with 0.
 bool IsNercomerGuideId(int id);
 bool IsNercomerGuideIds(int id, ...);

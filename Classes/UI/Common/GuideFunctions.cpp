@@ -22,7 +22,7 @@ void openGuideMask() {
     if (guideMaskOpener()) guideMaskOpener()();
 }
 
-bool guideOn() { return g_iFreshmanGuideStatus != 0; }
+bool guideOn() { return g_iFreshmanGuideStatus == 1; }
 
 bool listHas(int value, int first, va_list args) {
     for (int each = first; each != 0; each = va_arg(args, int)) {

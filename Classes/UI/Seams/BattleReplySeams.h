@@ -83,7 +83,10 @@ extern IPkToTheEndWaitLayer* g_pPkToTheEndWaitLayer;
 class ICrazyAdventureLayer {
 public:
     virtual ~ICrazyAdventureLayer() = default;
-    virtual void showRewardBox() = 0;
+    // After an adventure stage's result.
+    virtual void showRewardBox() {}
+    // After a restart bought in the shop.
+    virtual void updateLayer() {}
 };
 extern ICrazyAdventureLayer* g_pCrazyAdventureLayer;
 

@@ -71,7 +71,10 @@ extern ISevenDayAllRewardLayer* g_pSevenDayAllRewardLayer;
 class IBattleValueActivityLayer {
 public:
     virtual ~IBattleValueActivityLayer() = default;
-    virtual void RefreshTableView() = 0;
+    // After its award reply.
+    virtual void RefreshTableView() {}
+    // After the battle-value rank list arrived.
+    virtual void InitRankTableView() {}
 };
 extern IBattleValueActivityLayer* g_pBattleValueActivityLayer;
 

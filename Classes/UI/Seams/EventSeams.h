@@ -25,6 +25,8 @@ public:
     virtual void CheckAddRedFlag() = 0;
     // The hub's plot-competition page, or null when the hub holds none.
     virtual IPlotCompetition* GetPlotCompetitionPage() = 0;
+    // A reconnect brought a new role record: the hub re-reads its activities.
+    virtual void RefreshEventActivityForReconnect() {}
     // The award replies' calls (UI/Seams/EventPageSeams.h holds the pages); a page the hub does
     // not hold answers null.
     virtual void ReceiveFromServerForOpenServerAward() {}
@@ -32,6 +34,9 @@ public:
     virtual IInnerEverydaySign* GetEverydaySignPage() { return nullptr; }
     virtual IInnerAchieve* GetAchievePage() { return nullptr; }
     virtual IChargeSuccession* GetChargeSuccessionPage() { return nullptr; }
+    // The recharge reply: whether the hub lists a page of that event type, and its removal.
+    virtual bool HasActivityPage(int /*type*/) const { return false; }
+    virtual void RemoveNoUseActivityLayer(int /*type*/) {}
 };
 extern IEventMainLayer* g_pEventMainLayer;
 

@@ -4,6 +4,8 @@
 namespace Dunmarrow {
 namespace GameNet {
 struct SChatWorld;
+struct S_Net_WorldNotice;
+struct SGMNoticeInfo;
 }
 
 class IMainBottomLayer2 {
@@ -19,6 +21,11 @@ public:
     virtual void PushOneChatMsg(const GameNet::SChatWorld& line) = 0;
     // Growth-fund mark, after a growth-fund award.
     virtual void EnableGrowUpRedImage() {}
+    // The chat and friend handlers' calls (empty until the bar implements them).
+    virtual void PushOneNoticeMsg(const GameNet::S_Net_WorldNotice& /*notice*/) {}
+    virtual void ShowGmMsg(const GameNet::SGMNoticeInfo& /*notice*/) {}
+    // The friend mark: a private message, an application or a stamina gift waits.
+    virtual void ShowFriendRedLabel() {}
 };
 extern IMainBottomLayer2* g_pMainBottomLayer2;
 

@@ -55,8 +55,15 @@ void AddNetDelayLayer(bool showSpinner) {
     g_pNetDelayLayer->setImageVisible(showSpinner);
 }
 
+namespace {
+unsigned s_removals = 0;
+}  // namespace
+
 void RemoveNetDelayLayer() {
+    ++s_removals;
     if (g_pNetDelayLayer) g_pNetDelayLayer->removeFromParentAndCleanup(true);
 }
+
+unsigned NetDelayRemovals() { return s_removals; }
 
 }  // namespace Dunmarrow

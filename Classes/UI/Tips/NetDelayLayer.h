@@ -32,6 +32,9 @@ extern CNetDelayLayer* g_pNetDelayLayer;
 // Creates the overlay in the first overlay node when none exists, then shows or hides its
 // spinner.
 void AddNetDelayLayer(bool showSpinner);
+// Every server answer, error message and network error asks the overlay to go, shown or not;
+// the count of those asks tells a screen that the answer to its request came (main thread).
 void RemoveNetDelayLayer();
+unsigned NetDelayRemovals();
 
 }  // namespace Dunmarrow

@@ -1,0 +1,41 @@
+#include "UI/Home/HomeBars.h"
+
+#include "Engine/GameScene.h"
+#include "Event/GuiSystem.h"
+#include "System/WarFront.h"
+#include "UI/Home/GrayBackground.h"
+#include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/RoleInfoLayer.h"
+#include "UI/Seams/PopupRegistry.h"
+#include "UI/Home/TopLayers.h"
+
+namespace Dunmarrow {
+
+void CScreenPlayerHooks::RefreshTopBar() {
+    if (g_pMainTopLayer) g_pMainTopLayer->InitRoleInfo();
+}
+
+void RegisterHomeBars() {
+    RegisterGuideMask();
+    // The battle screen adds its guide countdown when it lands.
+    SGuideBattleHooks battle;
+    battle.setFrontState = [](int state) { Front::g_WarFront.SetState(state); };
+    SetGuideBattleHooks(std::move(battle));
+    Game::registerRetainedInstance(g_pMainBottomLayer);
+    Game::registerRetainedInstance(g_pMainTopLayer);
+    GuiSystem::setUIRefresh(EventSystem::UI::UMO_ChangeSelfTili, [](int) {
+        if (g_pMainTopLayer) g_pMainTopLayer->UpdateTiliInfo();
+        if (g_pSelfRoleInfoLayer) g_pSelfRoleInfoLayer->updateTiliChange(true);
+    });
+    GuiSystem::setUIRefresh(EventSystem::UI::UMO_UpdateSelfTiliTime, [](int flag) {
+        if (g_pSelfRoleInfoLayer) g_pSelfRoleInfoLayer->updateTiliChange(flag != 0);
+    });
+    RegisterPopupFactory(kRoleCardDoor, [](const std::any&) { OpenSelfRoleInfoLayer(); });
+}
+
+void InstallHomePlayerHooks() {
+    static CScreenPlayerHooks hooks;
+    Data::SetPlayerHooks(&hooks);
+}
+
+}  // namespace Dunmarrow
