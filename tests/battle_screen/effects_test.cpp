@@ -299,10 +299,18 @@ TEST_F(EffectsTest, EleventhTapReusesTheFirstSwordAndTheActionsCycle) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->getAnimation()->getCurrentMovementID(), "hui01");
     EXPECT_EQ(Battle::CBattleLayer::captainActionIndex(), 1);
+    // The captain's own tap movements are counted down as each ends.
+    layer->initializeHeroImage(1, 30001, 0);
+    layer->Tap(tap);
+    layer->Tap(tap);
+    EXPECT_EQ(layer->GetHeroNode(1)->captainAtkCount(), 2);
+    Step(2);
+    EXPECT_EQ(layer->GetHeroNode(1)->captainAtkCount(), 0);  // no figure: the movements take no time
+    tap.iCaptain = 1;
     // An enemy captain's tap brings no sword.
     tap.iCaptain = -1;
     layer->Tap(tap);
-    EXPECT_EQ(Battle::CBattleLayer::captainActionIndex(), 1);
+    EXPECT_EQ(Battle::CBattleLayer::captainActionIndex(), 3);
     // The next battle starts with an empty pool.
     layer->retain();
     layer->onExit();

@@ -55,6 +55,11 @@ public:
     eng::Armature* createBuffArmature(const Event::strBuffIconUIEvent& record);
     void playBuffEffect(const Event::strBuffIconUIEvent& record);
     void removeBuffTagArmature();
+    // The captain's figure plays a tap movement; answers its seconds (0 when none played).
+    float CaptainAtkEffect(const char* movement);
+    // A tap movement is over: with none left, breathing again unless `rageSkill`.
+    void captainAtkEnd(bool rageSkill);
+    int captainAtkCount() const { return m_iCaptainAtk; }
     // The figure plays its "dead" movement (when it has one).
     void playDeadEffect();
     // Effect 992 once, removed after its total time.
@@ -117,6 +122,7 @@ private:
     eng::ui::ImageView* m_pAmassedBack = nullptr;
     eng::ui::LoadingBar* m_pAmassedBar = nullptr;
     bool m_bMonster = false;  // a PvE enemy
+    int m_iCaptainAtk = 0;    // tap movements still playing
     eng::Vec2 m_FramePoint;
     eng::Vec2 m_EffectOffset;
     float m_fFigureHeight = 0;

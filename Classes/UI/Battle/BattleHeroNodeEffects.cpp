@@ -153,6 +153,18 @@ void CBattleHeroNode::removeBuffTagArmature() {
     for (int tag = kBuffTagBase; tag < kBuffTagBase + kBuffTypes; ++tag) m_pFrame->removeChildByTag(tag, true);
 }
 
+float CBattleHeroNode::CaptainAtkEffect(const char* movement) {
+    if (!IsLive()) return 0;
+    ++m_iCaptainAtk;
+    if (m_pArmature) m_pArmature->getAnimation()->play(movement, 0);
+    return movementSeconds(movement);
+}
+
+void CBattleHeroNode::captainAtkEnd(bool rageSkill) {
+    if (m_iCaptainAtk <= 0) return;
+    if (--m_iCaptainAtk == 0 && !rageSkill && m_pArmature) m_pArmature->getAnimation()->play("huxi");
+}
+
 void CBattleHeroNode::playDeadEffect() {
     if (m_pArmature && movementSeconds("dead") > 0) m_pArmature->getAnimation()->play("dead", 0);
 }

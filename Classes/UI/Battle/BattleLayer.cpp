@@ -52,6 +52,7 @@ constexpr int kTimerMarkRunsOut = 3;    // a QTE mark shown without its armature
 constexpr int kTimerPrologueEnd = 4;    // the prologue's third-stage effect has played
 constexpr int kTimerHeroBallMove = 5;   // the new captain's entry effect is over: its ball flies
 constexpr int kTimerSwitchCaptain = 6;  // the ball has arrived: the new captain takes the slot
+constexpr int kTimerCaptainAtkEnd = 7;  // one of the captain's tap movements is over
 
 constexpr int kBattleMusic[3] = {6, 7, 19};
 constexpr int kClickSound = 2;
@@ -369,6 +370,9 @@ void CBattleLayer::runTimers(float dt) {
                 data().SetGuideTime(1.0f);
                 Front::g_WarFront.SetState(Front::WFS_Waiting);
             }
+        } else if (t.kind == kTimerCaptainAtkEnd) {
+            const Hero::CHeroInWar* captain = Front::g_WarFront.GetHero(1);
+            if (CBattleHeroNode* n = GetHeroNode(t.fighter)) n->captainAtkEnd(captain && captain->IsCaptainRageSkillState());
         } else if (t.kind == kTimerHeroBallMove) {
             HeroBallMove();
         } else if (t.kind == kTimerSwitchCaptain) {
@@ -539,6 +543,16 @@ void CBattleLayer::changeCaptain(const Event::strHeroCaptainChangeEvent& record)
     sw.kind = kTimerSwitchCaptain;
     sw.left = t + kCaptainBallSeconds;
     m_Timers.push_back(sw);
+}
+
+void CBattleLayer::captainAtkEffect(int captain, int actionIndex) {
+    CBattleHeroNode* n = GetHeroNode(captain);
+    if (!n || !n->IsLive()) return;
+    Timer t;
+    t.kind = kTimerCaptainAtkEnd;
+    t.fighter = captain;
+    t.left = n->CaptainAtkEffect(g_CaptainAction[actionIndex]);
+    m_Timers.push_back(t);
 }
 
 void CBattleLayer::HeroBallMove() {

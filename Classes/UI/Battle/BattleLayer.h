@@ -188,6 +188,7 @@ private:
     bool anyEnemyLive() const;
     void runTimers(float dt);
     void HeroBallMove();
+    void captainAtkEffect(int captain, int actionIndex);
     void switchCaptain();
     void autoPressIcons();
     void InitQTEPInfo();

@@ -89,6 +89,7 @@ void CBattleLayer::Tap(const Event::strTapEffectUIEvent& record) {
 void CBattleLayer::playCaptainAndSwordEffect(const Event::strTapEffectUIEvent& record) {
     if (record.iCaptain <= 0) return;
     playSwordEffect(record.iEffectId, 0, s_iCaptainAction);
+    captainAtkEffect(record.iCaptain, s_iCaptainAction);
     s_iCaptainAction = (s_iCaptainAction + 1) % kCaptainActions;
 }
 
