@@ -60,7 +60,7 @@ public:
         eng::Director::getInstance()->runWithScene(scene);
         tablec::DatWriter e(6);
         // Rows 40, 137 and 2000 are the battle tables' own (armature jntx_test, sound 5).
-        const int rows[][2] = {{1, 0}, {986, 1},         {988, 0},         {989, 0},        {990, 0}, {991, 0}, {992, 0}, {1000, 0},
+        const int rows[][2] = {{1, 0}, {986, 1},         {988, 0},         {989, 0},        {990, 0}, {991, 0}, {992, 0}, {997, 0}, {1000, 0},
                                {kProjectile, 1}, {kFullScreen, 2}, {kAtCaster, 3}, {kAtCaptain, 4},
                                {kNoShow, 7}};
         for (const auto& row : rows)
@@ -250,8 +250,15 @@ TEST_F(EffectsTest, SpellcastShowsOneEffectPerLiveTargetAndAnswersTheHitDelay) {
 }
 
 TEST_F(EffectsTest, DeadHeroLeavesATombstoneUntilTheScreenLeaves) {
+    layer->initializeHeroImage(2, 30002, 0);
+    eng::Node* frame = layer->GetHeroNode(2)->frame();
     layer->heroDead(2);
     EXPECT_FALSE(layer->GetHeroNode(2)->IsLive());
+    // The frame fades for the death effect's time, then the tombstone takes its place.
+    EXPECT_EQ(frame->getParent(), layer->getLayoutRoot());
+    EXPECT_EQ(layer->getLayoutRoot()->getChildByTag(5002), nullptr);
+    Step(Frames(effectTotalTime) + 2);
+    for (eng::Node* child : layer->getLayoutRoot()->getChildren()) EXPECT_NE(child, frame);
     eng::Node* stone = layer->getLayoutRoot()->getChildByTag(5002);
     ASSERT_NE(stone, nullptr);
     EXPECT_EQ(stone->getPosition(), Battle::GetHeroNodePoint(2, false));

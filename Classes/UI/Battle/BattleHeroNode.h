@@ -60,6 +60,9 @@ public:
     // A tap movement is over: with none left, breathing again unless `rageSkill`.
     void captainAtkEnd(bool rageSkill);
     int captainAtkCount() const { return m_iCaptainAtk; }
+    // Death: the node is no longer live; effect 997 plays while the figure fades; the frame goes
+    // after the fade, whose seconds it answers (0 when nothing was shown).
+    float HeroDead();
     // The figure plays its "dead" movement (when it has one).
     void playDeadEffect();
     // Effect 992 once, removed after its total time.

@@ -35,6 +35,7 @@ const char* const g_BuffArmatureName[4] = {"jntx_a_%03d_1", "jntx_a_%03d_2", "jn
 
 namespace {
 constexpr int kBlockEffect = 137;
+constexpr int kDeathEffect = 997;
 constexpr int kBuffTagBase = 2000;
 constexpr int kBuffTypes = 20;  // tags 2000..2019
 constexpr int kNumberEffect = 2000;
@@ -163,6 +164,20 @@ float CBattleHeroNode::CaptainAtkEffect(const char* movement) {
 void CBattleHeroNode::captainAtkEnd(bool rageSkill) {
     if (m_iCaptainAtk <= 0) return;
     if (--m_iCaptainAtk == 0 && !rageSkill && m_pArmature) m_pArmature->getAnimation()->play("huxi");
+}
+
+float CBattleHeroNode::HeroDead() {
+    if (!IsLive()) return 0;
+    const float t = playTimedEffect(kDeathEffect);
+    eng::ui::ImageView* frame = m_pFrame;
+    if (m_pArmature) m_pArmature->runAction(eng::FadeOut::create(t));
+    // The frame removes itself; the node forgets it now, so nothing later reaches a leaving frame.
+    frame->runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::RemoveSelf::create()));
+    frame->setTag(-1);  // a bench entry into the slot must not find the leaving frame
+    const int fighter = m_iFighter;
+    initializeHeroNode();
+    m_iFighter = fighter;
+    return t;
 }
 
 void CBattleHeroNode::playDeadEffect() {

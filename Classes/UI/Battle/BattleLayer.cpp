@@ -53,6 +53,7 @@ constexpr int kTimerPrologueEnd = 4;    // the prologue's third-stage effect has
 constexpr int kTimerHeroBallMove = 5;   // the new captain's entry effect is over: its ball flies
 constexpr int kTimerSwitchCaptain = 6;  // the ball has arrived: the new captain takes the slot
 constexpr int kTimerCaptainAtkEnd = 7;  // one of the captain's tap movements is over
+constexpr int kTimerTombstone = 8;      // a dead hero's fade is over
 
 constexpr int kBattleMusic[3] = {6, 7, 19};
 constexpr int kClickSound = 2;
@@ -370,6 +371,8 @@ void CBattleLayer::runTimers(float dt) {
                 data().SetGuideTime(1.0f);
                 Front::g_WarFront.SetState(Front::WFS_Waiting);
             }
+        } else if (t.kind == kTimerTombstone) {
+            addTombstone(t.fighter);
         } else if (t.kind == kTimerCaptainAtkEnd) {
             const Hero::CHeroInWar* captain = Front::g_WarFront.GetHero(1);
             if (CBattleHeroNode* n = GetHeroNode(t.fighter)) n->captainAtkEnd(captain && captain->IsCaptainRageSkillState());
@@ -523,10 +526,12 @@ void CBattleLayer::playCaptainRageSkillAction(const Event::strCaptainRageSkillAc
 
 void CBattleLayer::heroDead(int fighter) {
     CBattleHeroNode* n = GetHeroNode(fighter);
-    if (!n) return;
-    // The frame goes at once (no fade), so the tombstone takes its place at once.
-    n->removeFrame();
-    addTombstone(fighter);
+    if (!n || !n->IsLive()) return;
+    Timer t;
+    t.kind = kTimerTombstone;
+    t.fighter = fighter;
+    t.left = n->HeroDead();
+    m_Timers.push_back(t);
 }
 
 void CBattleLayer::changeCaptain(const Event::strHeroCaptainChangeEvent& record) {
