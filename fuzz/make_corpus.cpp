@@ -51,6 +51,15 @@ bool slurp(const fs::path& path, Bytes& out) {
     return true;
 }
 
+// One message of a handlers run: type, id, 16-bit payload length, payload.
+void appendMessage(Bytes& run, uint8_t type, uint8_t id, const Bytes& payload) {
+    run.push_back(type);
+    run.push_back(id);
+    run.push_back(static_cast<uint8_t>(payload.size()));
+    run.push_back(static_cast<uint8_t>(payload.size() >> 8));
+    run.insert(run.end(), payload.begin(), payload.end());
+}
+
 Bytes with(uint8_t selector, const Bytes& rest) {
     Bytes b{selector};
     b.insert(b.end(), rest.begin(), rest.end());
@@ -298,13 +307,7 @@ void samples(const fs::path& root, const fs::path& assets) {
 // Received messages for the handlers target: { type | id | 16-bit length | payload } each.
 void handlers() {
     Bytes run;
-    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) {
-        run.push_back(type);
-        run.push_back(id);
-        run.push_back(static_cast<uint8_t>(payload.size()));
-        run.push_back(static_cast<uint8_t>(payload.size() >> 8));
-        run.insert(run.end(), payload.begin(), payload.end());
-    };
+    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) { appendMessage(run, type, id, payload); };
     Bytes present{1, 1, 0};
     present.resize(3 + 257, 0);
     present[3] = 9;                          // present id
@@ -345,13 +348,7 @@ void handlers() {
 // The award, activity, present, hero, item and GM replies, one of each kind of payload.
 void gameReplies() {
     Bytes run;
-    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) {
-        run.push_back(type);
-        run.push_back(id);
-        run.push_back(static_cast<uint8_t>(payload.size()));
-        run.push_back(static_cast<uint8_t>(payload.size() >> 8));
-        run.insert(run.end(), payload.begin(), payload.end());
-    };
+    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) { appendMessage(run, type, id, payload); };
     const Bytes award{1, 2, 0x61, 0xEA, 1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0};  // one item 60001
     Bytes monthCard = award;
     monthCard.insert(monthCard.end(), {0x00, 0x8D, 0x27, 0});
@@ -386,13 +383,7 @@ void gameReplies() {
 // The chat, friend, guild, rank and shop messages, one valid form of each family.
 void socialHandlers() {
     Bytes run;
-    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) {
-        run.push_back(type);
-        run.push_back(id);
-        run.push_back(static_cast<uint8_t>(payload.size()));
-        run.push_back(static_cast<uint8_t>(payload.size() >> 8));
-        run.insert(run.end(), payload.begin(), payload.end());
-    };
+    auto message = [&run](uint8_t type, uint8_t id, const Bytes& payload) { appendMessage(run, type, id, payload); };
     Bytes line(163, 0);
     line[0] = 7;
     std::memcpy(&line[8], "Ana", 3);
