@@ -1,5 +1,6 @@
 #include "System/BattleScreen.h"
 
+#include "System/HeroInWar.h"
 #include "UI/Seams/PopupRegistry.h"
 
 namespace Dunmarrow {
@@ -29,6 +30,19 @@ int GetHeroGatherQiEffectID(int kind, int fighter) {
 float CastDelay(int kind, bool charged, float actionDuration, float gatherQiTime) {
     if (kind > 1 && !charged) return gatherQiTime;
     return actionDuration * 0.5f;
+}
+
+int QteGradeOfFrameEvent(const char* name, int current) {
+    if (!name) return current;
+    switch (name[0]) {
+        case '1':
+        case '5': return Hero::QTE_Good;
+        case '2':
+        case '4': return Hero::QTE_Great;
+        case '3': return Hero::QTE_Perfect;
+        case '6': return Hero::QTE_None;
+        default: return current;
+    }
 }
 
 bool FigurePlaysAction(bool pve, bool pvp, int fighter, bool captain, int currentAction) {

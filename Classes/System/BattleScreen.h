@@ -64,6 +64,9 @@ float CastDelay(int kind, bool charged, float actionDuration, float gatherQiTime
 // Whether a fighter's figure plays an action: in PvE all but the own captain, elsewhere a PvP
 // non-captain; never while it plays an attack (current action 1 or 2).
 bool FigurePlaysAction(bool pve, bool pvp, int fighter, bool captain, int currentAction);
+// The QTE grade a mark's frame event gives: "1" and "5" good, "2" and "4" great, "3" perfect,
+// "6" none; any other name keeps `current`.
+int QteGradeOfFrameEvent(const char* name, int current);
 // Time from the spell-cast to the hit, by cast type: 1 projectile 0.3 s (0.4 s from the back
 // row) / speed; 2 full screen total / speed; 3 and 4 at the caster total x 0.5; else 0.6 s.
 float HitDelay(int castType, int attacker, float speed, float totalTime);

@@ -36,19 +36,6 @@ Battle::CBattleLayerData& data() { return *Battle::CBattleLayerData::SharedBattl
 
 bool prologue() { return Data::PlayerHooks().PlayStartAnimationState() != 2; }
 
-// The QTE grade of a mark frame event: "1" and "5" good, "2" and "4" great, "3" perfect, "6" none.
-int gradeOfEvent(const std::string& name, int current) {
-    if (name.empty()) return current;
-    switch (name[0]) {
-        case '1':
-        case '5': return Hero::QTE_Good;
-        case '2':
-        case '4': return Hero::QTE_Great;
-        case '3': return Hero::QTE_Perfect;
-        case '6': return Hero::QTE_None;
-        default: return current;
-    }
-}
 
 }  // namespace
 
@@ -292,7 +279,7 @@ void HeadlessView::HandleQTEEvent(int fighter) {
 void HeadlessView::onMarkFrame(int fighter, const std::string& name) {
     Mark* mark = findMark(fighter);
     if (!mark) return;
-    mark->grade = gradeOfEvent(name, mark->grade);
+    mark->grade = Battle::QteGradeOfFrameEvent(name.c_str(), mark->grade);
     // Full auto hits a shown mark by itself: 51 chances in 100 at every frame event.
     if (data().GetAutoMode() == Battle::BAM_FullAuto && !Battle::IsPveFestivalLimt()) {
         if (Random::Next() % 100 <= 50 && mark->grade != Hero::QTE_None) hitMark(*mark, mark->grade);

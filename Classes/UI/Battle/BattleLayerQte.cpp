@@ -43,20 +43,6 @@ CBattleLayerData& data() { return *CBattleLayerData::SharedBattleBaseData(); }
 bool prologue() { return Data::PlayerHooks().PlayStartAnimationState() != 2; }
 bool validMark(int hero, int slot) { return hero >= 1 && hero <= 11 && slot >= 0 && slot <= 2; }
 
-// The grade of a mark frame event: "1" and "5" good, "2" and "4" great, "3" perfect, "6" none.
-int gradeOfEvent(const std::string& name, int current) {
-    if (name.empty()) return current;
-    switch (name[0]) {
-        case '1':
-        case '5': return Hero::QTE_Good;
-        case '2':
-        case '4': return Hero::QTE_Great;
-        case '3': return Hero::QTE_Perfect;
-        case '6': return Hero::QTE_None;
-        default: return current;
-    }
-}
-
 }  // namespace
 
 void CBattleLayer::InitQTEPInfo() {
@@ -116,7 +102,7 @@ void CBattleLayer::generateQTEArmature(int fighter, int slot) {
 void CBattleLayer::onQTEFrameEvent(int tag, const std::string& name) {
     const int hero = tag / 11, slot = tag % 11;
     if (!validMark(hero, slot) || !m_apMark[hero][slot]) return;
-    m_aiGrade[hero][slot] = gradeOfEvent(name, m_aiGrade[hero][slot]);
+    m_aiGrade[hero][slot] = QteGradeOfFrameEvent(name.c_str(), m_aiGrade[hero][slot]);
     if (!name.empty() && name[0] == '3' && IsNercomerGuideId(kGuideQteTouch)) AddBattleNercomeTalk();
     if (data().GetAutoMode() == BAM_FullAuto && !IsPveFestivalLimt() && Random::Next() % 100 <= 50)
         onAutoTouchQTE(hero, slot);
