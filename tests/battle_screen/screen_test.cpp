@@ -248,6 +248,8 @@ TEST(BattleScreenParts, RedBarCatchesUpInThirds) {
         last = node.redPercent();
     }
     EXPECT_EQ(drops, (std::vector<int>{20, 13, 9, 6, 4, 2, 2, 1, 1, 1, 1}));
+    node.removeFrame();
+    eng::AutoreleasePool::instance().drain();  // no frame ran: hand the nodes back here
 }
 
 TEST(BattleScreenParts, EveryLayoutHoldsTheWidgetsTheScreenLooksUp) {
@@ -271,6 +273,7 @@ TEST(BattleScreenParts, EveryLayoutHoldsTheWidgetsTheScreenLooksUp) {
         for (const char* name : l.names) EXPECT_NE(eng::ui::Widget::seekWidgetByName(root, name), nullptr) << name;
         for (int tag : l.tags) EXPECT_NE(eng::ui::Widget::seekWidgetByTag(root, tag), nullptr) << tag;
     }
+    eng::AutoreleasePool::instance().drain();  // no frame ran: hand the layouts back here
 }
 
 }  // namespace
