@@ -29,7 +29,7 @@ public:
     // A layout root exists and is in the running scene.
     virtual bool IsTheLayoutRunning() const;
 
-    // Each loads `file` (e.g. "json/saodang_layer.json") into a new touch group; the variants
+    // Each loads `file` (e.g. "json/loginlayer_1.json") into a new touch group; the variants
     // then set the group's priority and/or touch switch. False when the file gives no panel.
     bool initializeLayerFromJsonFile(const std::string& file);
     bool initializeLayerFromJsonFile(const std::string& file, int priority);

@@ -11,9 +11,9 @@ namespace Dunmarrow {
 namespace Game {
 namespace {
 
-// The position of the one integer conversion, the part after '%' copied to `spec`; -1 when the
+// The position of the one integer conversion, the part after '%' copied to `conversion`; -1 when the
 // text holds none, more than one or any other conversion. "%%" is a plain percent sign.
-long findOneIntConversion(const char* text, std::string& spec) {
+long findOneIntConversion(const char* text, std::string& conversion) {
     long found = -1;
     for (long i = 0; text[i] != '\0'; ++i) {
         if (text[i] != '%') continue;
@@ -26,8 +26,8 @@ long findOneIntConversion(const char* text, std::string& spec) {
         while (std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
         const char c = text[j];
         if (found >= 0 || (c != 'd' && c != 'i' && c != 'u')) return -1;
-        spec.assign(text + i + 1, static_cast<size_t>(j - i - 1));
-        spec += c;
+        conversion.assign(text + i + 1, static_cast<size_t>(j - i - 1));
+        conversion += c;
         found = i;
         i = j;
     }
@@ -38,19 +38,19 @@ long findOneIntConversion(const char* text, std::string& spec) {
 
 std::string FormatIntString(const char* text, long long value) {
     if (!text) return std::string();
-    std::string spec;
-    const long at = findOneIntConversion(text, spec);
+    std::string conversion;
+    const long at = findOneIntConversion(text, conversion);
     if (at < 0) {
         Logger::LogWarn("game string shown unformatted: it holds no single integer conversion");
         return text;
     }
-    const char conv = spec.back();
-    spec.pop_back();
-    const std::string format = "%" + spec + "ll" + conv;
+    const char conv = conversion.back();
+    conversion.pop_back();
+    const std::string format = "%" + conversion + "ll" + conv;
     char number[64];
     std::snprintf(number, sizeof number, format.c_str(), value);
     std::string out;
-    const long skip = static_cast<long>(spec.size()) + 2;  // '%', the flags and width, the letter
+    const long skip = static_cast<long>(conversion.size()) + 2;  // '%', the flags and width, the letter
     for (long i = 0; text[i] != '\0'; ++i) {
         if (i == at) {
             out += number;
