@@ -22,6 +22,7 @@
 #include "channel/scripted_backend.h"
 #include "java/java_side.h"
 #include "road_fixture.h"
+#include "loginroad/road_servers.h"
 #include "test_server.h"
 
 namespace roadtest {
@@ -92,25 +93,7 @@ protected:
         RoadTest::TearDown();
     }
 
-    // The game server first, so that the login reply carries its port.
-    void startScenario(const std::string& name) {
-        std::map<std::string, testserver::Scenario> scenarios;
-        std::string error;
-        ASSERT_TRUE(testserver::loadScenarioFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + name + ".txt",
-                                                 scenarios, error))
-            << error;
-        servers_["game"] = std::make_unique<testserver::TestServer>(kKey, scenarios["game"]);
-        ASSERT_TRUE(servers_["game"]->start(0));
-        testserver::fillGamePort(scenarios, servers_["game"]->port());
-        servers_["login"] = std::make_unique<testserver::TestServer>(kKey, scenarios["login"]);
-        ASSERT_TRUE(servers_["login"]->start(0));
-        for (Data::SLoginServerEntry& e : Data::g_LoginInfo) {
-            std::snprintf(e.szIp, sizeof e.szIp, "127.0.0.1");
-            std::snprintf(e.szHost, sizeof e.szHost, "localhost");
-            e.wPort = servers_["login"]->port();
-        }
-        Data::g_bIsHost = 0;
-    }
+    void startScenario(const std::string& name) { roadtest::startRoadServers(name, kKey, servers_); }
     testserver::TestServer& server(const char* name) { return *servers_[name]; }
 
     std::vector<std::string> lines() {
@@ -165,7 +148,7 @@ protected:
         return Bytes().text(account, 72).u64(key).u32(0).u16(serverId).u16(0).u16(2).u16(1).u16(2).u16(3).u16(4).u16(5).u16(6).out;
     }
 
-    std::map<std::string, std::unique_ptr<testserver::TestServer>> servers_;
+    roadtest::RoadServers servers_;
     std::mutex consoleLock_;
 };
 

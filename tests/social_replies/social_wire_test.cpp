@@ -16,6 +16,7 @@
 #include "NetWork/Network.h"
 #include "UI/Activity/RankListData.h"
 #include "loginroad/road_fixture.h"
+#include "loginroad/road_servers.h"
 #include "test_server.h"
 
 namespace socialtest {
@@ -92,22 +93,8 @@ protected:
         return true;
     }
     void playReturningRoad() {
-        std::map<std::string, testserver::Scenario> scenarios;
-        std::string error;
-        ASSERT_TRUE(testserver::loadScenarioFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/returning.txt",
-                                                 scenarios, error))
-            << error;
-        servers_["game"] = std::make_unique<testserver::TestServer>(kKey, scenarios["game"]);
-        ASSERT_TRUE(servers_["game"]->start(0));
-        testserver::fillGamePort(scenarios, servers_["game"]->port());
-        servers_["login"] = std::make_unique<testserver::TestServer>(kKey, scenarios["login"]);
-        ASSERT_TRUE(servers_["login"]->start(0));
-        for (Data::SLoginServerEntry& e : Data::g_LoginInfo) {
-            std::snprintf(e.szIp, sizeof e.szIp, "127.0.0.1");
-            std::snprintf(e.szHost, sizeof e.szHost, "localhost");
-            e.wPort = servers_["login"]->port();
-        }
-        Data::g_bIsHost = 0;
+        roadtest::startRoadServers("returning", kKey, servers_);
+        if (::testing::Test::HasFatalFailure()) return;
         Data::initializeLoginInfo("marsh", "Pw-of-Marsh9");
         GameNet::connectLoginServer();
         ASSERT_TRUE(framesUntil([this] { return seen("Interface{7}"); }));
@@ -115,7 +102,7 @@ protected:
         ASSERT_TRUE(framesUntil([this] { return seen("Interface{16} CHomePageLayer is not available"); }));
     }
 
-    std::map<std::string, std::unique_ptr<testserver::TestServer>> servers_;
+    roadtest::RoadServers servers_;
     std::mutex lock_;
 };
 
