@@ -3,6 +3,8 @@
 // interface; the screen (or the runner's headless view) installs itself, and with none installed
 // every call does nothing, so the simulation runs the same with or without a screen. The screens
 // that later issues build are reached through the seams below, empty until installed.
+#include <vector>
+
 #include "System/BattleEvent.h"
 #include "UI/Seams/RankShopSeams.h"
 
@@ -64,6 +66,24 @@ float CastDelay(int kind, bool charged, float actionDuration, float gatherQiTime
 // Whether a fighter's figure plays an action: in PvE all but the own captain, elsewhere a PvP
 // non-captain; never while it plays an attack (current action 1 or 2).
 bool FigurePlaysAction(bool pve, bool pvp, int fighter, bool captain, int currentAction);
+// Counts `dt` off every pending delay of the screen (a list of records with a float `left`) and
+// takes out those that ran out, in the order they were started; the caller then runs them, so a
+// delay started by one of them waits for a later frame.
+template <typename Delay>
+std::vector<Delay> TakeDueDelays(std::vector<Delay>& pending, float dt) {
+    std::vector<Delay> due;
+    for (auto it = pending.begin(); it != pending.end();) {
+        it->left -= dt;
+        if (it->left <= 0) {
+            due.push_back(*it);
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return due;
+}
+
 // The QTE grade a mark's frame event gives: "1" and "5" good, "2" and "4" great, "3" perfect,
 // "6" none; any other name keeps `current`.
 int QteGradeOfFrameEvent(const char* name, int current);

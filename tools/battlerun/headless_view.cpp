@@ -135,17 +135,7 @@ void HeadlessView::update(float dt) {
             if (n.actionLeft <= 0) n.action = 0;
         }
     }
-    // Timers fire in the order they were started; a firing may not start new ones.
-    std::vector<Timer> due;
-    for (auto it = m_Timers.begin(); it != m_Timers.end();) {
-        it->left -= dt;
-        if (it->left <= 0) {
-            due.push_back(*it);
-            it = m_Timers.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const std::vector<Timer> due = Battle::TakeDueDelays(m_Timers, dt);
     for (const Timer& t : due) {
         if (t.kind == kDeathWait) {
             if (Node* n = node(t.fighter)) n->live = false;

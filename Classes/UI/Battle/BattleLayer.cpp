@@ -346,17 +346,7 @@ void CBattleLayer::update(float dt) {
 }
 
 void CBattleLayer::runTimers(float dt) {
-    // Timers fire in the order they were started; a firing may start new ones for a later frame.
-    std::vector<Timer> due;
-    for (auto it = m_Timers.begin(); it != m_Timers.end();) {
-        it->left -= dt;
-        if (it->left <= 0) {
-            due.push_back(*it);
-            it = m_Timers.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const std::vector<Timer> due = TakeDueDelays(m_Timers, dt);
     for (const Timer& t : due) {
         if (t.kind == kTimerDeathWait) {
             if (CBattleHeroNode* n = GetHeroNode(t.fighter)) n->removeFrame();
