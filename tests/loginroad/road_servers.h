@@ -19,9 +19,8 @@ using RoadServers = std::map<std::string, std::unique_ptr<testserver::TestServer
 inline void startRoadServers(const std::string& scenario, const char* key, RoadServers& servers) {
     std::map<std::string, testserver::Scenario> scenarios;
     std::string error;
-    ASSERT_TRUE(testserver::loadScenarioFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt",
-                                             scenarios, error))
-        << error;
+    const std::string file = std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt";
+    ASSERT_TRUE(testserver::loadScenarioFile(file, scenarios, error)) << error;
     servers["game"] = std::make_unique<testserver::TestServer>(key, scenarios["game"]);
     ASSERT_TRUE(servers["game"]->start(0));
     testserver::fillGamePort(scenarios, servers["game"]->port());
