@@ -8,6 +8,10 @@
 namespace eng {
 
 ArmatureDataManager* ArmatureDataManager::getInstance() {
+    // The worker reads through the file utilities and posts to the hand-off queue until the
+    // manager's destructor joins it, so both are built first: statics die in reverse order.
+    FileUtils::getInstance();
+    HandoffQueue::instance();
     static ArmatureDataManager instance;
     return &instance;
 }
