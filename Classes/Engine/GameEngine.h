@@ -80,6 +80,10 @@ void installShellHooks();
 void resetEngineState();
 
 }  // namespace Engine
+
+// Counts the GM notice's display time down; when it runs out the side bar ends the notice.
+void TickGmMsgTime(float dt);
+
 }  // namespace Dunmarrow
 
 // The resource thread: builds the table manager, loads every table, sets the status word to 1.
