@@ -21,6 +21,7 @@
 #include "engine/armature/armature_data_manager.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/scroll_widgets.h"
@@ -212,10 +213,12 @@ TEST_F(ShownEffectsTest, MovingBackgroundScrollsTheBattleBackgroundOnTwoLayers) 
         EXPECT_EQ(shown->getTextureFile(), "json/texture/guanka/gk_000.png");
     }
     EXPECT_TRUE(back->getAnimation()->isPlaying());
+    back->retain();
     Game::CRootScene::ReleaseInterface(Game::UILT_Battle);
     Step();
     const_cast<SMissionBaseData*>(row)->aiInfo[2] = 0;
-    EXPECT_TRUE(Named(layer->getLayoutRoot(), "guanka_tj").empty());
+    EXPECT_EQ(back->getParent(), nullptr) << "it leaves with the screen";
+    back->release();
 }
 
 struct Prologue : Data::IPlayerHooks {
@@ -319,6 +322,7 @@ TEST(BattleScreenResources, TheSampleHoldsWhatTheScreenNames) {
     EXPECT_NE(back->getBone("Layer1"), nullptr);
     EXPECT_NE(back->getBone("Layer2"), nullptr);
     back->release();
+    eng::AutoreleasePool::instance().drain();  // the creation's own reference
     store->removeArmatureFileInfo(moving);
 }
 
