@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Data/doc/GameDataManager.h"
 #include "UI/Battle/BattleLayer.h"
 #include "engine/director.h"
 #include "engine/node.h"
@@ -56,6 +57,21 @@ TEST(ScreenMode, StagesAndTheArenaPlayToTheirEndAndRepeat) {
         EXPECT_EQ(Dunmarrow::Battle::GetBattleScreen(), nullptr) << c.name;
         const Played again = Play(c.options);
         EXPECT_EQ(again.trace, first.trace) << c.name;
+    }
+}
+
+TEST(ScreenMode, EverySampleStageEndsOnScreen) {
+    std::string error;
+    ASSERT_TRUE(loadAssets(DM_ASSETS, &error)) << error;
+    const auto& missions = Dunmarrow::GGameDataMgr->m_MissionBaseData;
+    for (int i = 0; i < missions.GetMissionNum(); ++i) {
+        const int id = static_cast<int>(missions.GetMissionBaseByIndex(i)->iId);
+        RunOptions o = OnScreen(StageOptions(id));
+        o.mode = 3;
+        const Played p = Play(o);
+        ASSERT_EQ(p.result.exitCode, kExitEnded) << id << ": " << p.result.error;
+        EXPECT_EQ(Items(p.trace, "E28").size(), 1u) << id;
+        EXPECT_EQ(Items(p.trace, "END").size(), 1u) << id;
     }
 }
 
