@@ -161,7 +161,7 @@ public:
     eng::ui::Widget* find(const char* path) const;
 
 private:
-    // The shared steps of a press: the click and the guide group's step; false ends the press.
+    // The shared steps of a press: the click, then the guide group's step when it is current.
     void click(int guideGroup = 0);
     void openRankList(int purpose, unsigned interfaceId);
 
