@@ -186,11 +186,13 @@ void initializeRoutine() {
 }  // namespace Engine
 
 void TickGmMsgTime(float dt) {
-    if (GameNet::g_fGmMsgRunTime <= 0) return;
-    GameNet::g_fGmMsgRunTime -= dt;
-    if (GameNet::g_fGmMsgRunTime > 0) return;
-    GameNet::g_fGmMsgRunTime = 0;
-    if (g_pMainBottomLayer2) g_pMainBottomLayer2->HideGmMsg();
+    float& left = GameNet::g_fGmMsgRunTime;
+    if (left == 0) return;  // no notice showing
+    if (left > 0) left -= dt;
+    // Without the bar the time stays where it fell and the end is tried again next frame.
+    if (left > 0 || !g_pMainBottomLayer2) return;
+    left = 0;
+    g_pMainBottomLayer2->HideGmMsg();
 }
 
 namespace Engine {

@@ -81,7 +81,8 @@ void resetEngineState();
 
 }  // namespace Engine
 
-// Counts the GM notice's display time down; when it runs out the side bar ends the notice.
+// Counts the GM notice's display time down; when it has run out and the side bar exists, the
+// bar ends the notice and the time rests at 0.
 void TickGmMsgTime(float dt);
 
 }  // namespace Dunmarrow

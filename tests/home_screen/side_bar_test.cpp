@@ -205,6 +205,24 @@ TEST_F(SideBar, AThirtySecondGmNoticeScrollsAgainUntilTheFrameLoopEndsIt) {
     EXPECT_FLOAT_EQ(text->getPositionX(), stopped) << "its moves were stopped";
 }
 
+TEST_F(SideBar, AGmTimeRunningOutWithoutTheBarEndsTheNoticeOnceTheBarExists) {
+    ASSERT_EQ(g_pMainBottomLayer2, nullptr);
+    GameNet::g_fGmMsgRunTime = 0.1f;
+    TickGmMsgTime(0.25f);
+    EXPECT_LT(GameNet::g_fGmMsgRunTime, 0) << "stays where it fell";
+    CMainBottomLayer2* bar = onScreen();
+    GameNet::SGMNoticeInfo info;
+    std::strncpy(info.szNotice, "late", sizeof info.szNotice - 1);
+    bar->ShowGmMsg(info);
+    TickGmMsgTime(0.25f);
+    EXPECT_FALSE(widget(SideBarLayout::kGmStrip)->isVisible());
+    EXPECT_FLOAT_EQ(GameNet::g_fGmMsgRunTime, 0);
+    // At rest a new notice is left alone until its own time is set.
+    bar->ShowGmMsg(info);
+    TickGmMsgTime(0.25f);
+    EXPECT_TRUE(widget(SideBarLayout::kGmStrip)->isVisible());
+}
+
 TEST_F(SideBar, OneChatLineSlidesInAndStays) {
     CMainBottomLayer2* bar = onScreen();
     bar->PushOneChatMsg(chatLine("Tamsin", "Hello"));
