@@ -4,6 +4,7 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
+#include "UI/Home/HomePopups.h"
 #include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -29,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::RegisterHomeScreen();
+    Dunmarrow::RegisterHomePopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -114,8 +114,8 @@ public:
     void RefreshBattleValueActivity() override;
     void RefreshFirstChargeState();
     void ShowFriendRedLabel() override;
-    void OpenEquip();
-    void OpenTask();
+    void OpenEquip() override;
+    void OpenTask() override;
 
     // Button handlers (touch end).
     void Btn_HeroList();
