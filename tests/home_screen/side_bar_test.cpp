@@ -327,6 +327,7 @@ TEST_F(SideBar, RedDotsAndButtonsFollowTheirData) {
         {"limited activity not built", [&] { bar->RefreshLimitActivity(); }, SideBarLayout::kLimitActivityBtn, true, false},
         {"gift box data not built", [&] { bar->updateSetRedLabel(); }, SideBarLayout::kMenuDot, false, false},
         {"friend message pushed", [&] { bar->ShowFriendRedLabel(); }, SideBarLayout::kFriendsDot, false, true},
+        {"daily sign-in waiting", [&] { Data::g_player.SetGameFlag(Data::EGF_SIGN_IN, false); bar->RefreshActivityFlag(); }, SideBarLayout::kGiftsDot, false, true},
     };
     for (const auto& c : cases) {
         c.set();
