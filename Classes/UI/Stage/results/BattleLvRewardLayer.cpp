@@ -1,6 +1,7 @@
 #include "UI/Stage/results/BattleLvRewardLayer.h"
 
 #include "Core/Logger.h"
+#include "Data/doc/GameDataManager.h"
 #include "Data/doc/ResetPurchaseData.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
@@ -26,7 +27,9 @@ namespace {
 
 constexpr float kAwardX[SBattleLvRewardBaseData::kEntries] = {115, 253, 391, 529};
 
-SBattleLvRewardBaseData* rewardRow(int number) { return CBattleLvRewardData::ShareData()->getBattleLvRewardBase(number); }
+// The manager's table (the one its shared pointer names while the manager lives).
+CBattleLvRewardData* rewards() { return GGameDataMgr ? &GGameDataMgr->m_BattleLvRewardData : nullptr; }
+SBattleLvRewardBaseData* rewardRow(int number) { return rewards() ? rewards()->getBattleLvRewardBase(number) : nullptr; }
 
 }  // namespace
 
@@ -50,7 +53,7 @@ bool CBattleLvRewardLayer::init() {
 void CBattleLvRewardLayer::initializa_RankInfo(int kind) {
     m_iKind = kind;
     m_iBigChapter = CGmameResetBuyTimesData::ShareData()->getChapterRewardChoice(kind - 1);
-    const CBattleLvRewardData::SGroup* group = CBattleLvRewardData::ShareData()->GetGroup(m_iBigChapter, kind);
+    const CBattleLvRewardData::SGroup* group = rewards() ? rewards()->GetGroup(m_iBigChapter, kind) : nullptr;
     m_Group = group ? *group : CBattleLvRewardData::SGroup();
     if (!group) LOG_TRACE_INFO(__FUNCTION__, __LINE__, "no star rewards for chapter %d kind %d", m_iBigChapter, kind);
     m_iAdded = 0;

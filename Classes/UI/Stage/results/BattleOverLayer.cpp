@@ -264,7 +264,7 @@ void CBattleWinLayer::addScrolView() {
         m_pItemView->removeFromParentAndCleanup(true);
         m_pItemView = nullptr;
     }
-    m_pLayoutRoot->removeChildByTag(kItemViewTag);
+    if (m_pLayoutRoot->getChildByTag(kItemViewTag)) m_pLayoutRoot->removeChildByTag(kItemViewTag);
     const CBoxDropData* drops = CBoxDropData::SharedBoxDropData();
     const int count = drops->GetBoxDropCount();
     eng::ui::ScrollView* view = eng::ui::ScrollView::create();

@@ -79,6 +79,11 @@ void CBattleReminder::onExit() {
     CFilterLayer::onExit();
 }
 
+void CBattleReminder::abandon() {
+    if (g_pBattleReminder == this) g_pBattleReminder = nullptr;
+    leaveInstance(g_pBattleReminderLayer, this);
+}
+
 void CBattleReminder::forgetOwner(CGameBaseLayer* owner) {
     if (m_pTopLevel == owner) m_pTopLevel = nullptr;
 }
@@ -210,7 +215,10 @@ void OpenBattleReminder(int kind, CGameBaseLayer* owner, int id) {
         case Adventure: filled = box->initializeAdventure(); break;
         default: break;  // kind 4: nothing filled in
     }
-    if (!filled) return;  // never added: the pool frees it, the opener keeps its touch
+    if (!filled) {
+        box->abandon();  // never shown: the pool frees it later, and the next open must not find it
+        return;
+    }
     Game::CRootScene::sharedRootScene()->Add2ndNodeChild(box);
     box->initTopLevel(owner, false);
 }

@@ -46,6 +46,8 @@ public:
     void OnBtnCancel();
     void RecvMsgFromServer(int resetKind, uint32_t id) override;
 
+    // Leaves the global pointers of a box that was never shown.
+    void abandon();
     // The opener is going: the pop-up no longer switches its touch.
     void forgetOwner(CGameBaseLayer* owner);
 

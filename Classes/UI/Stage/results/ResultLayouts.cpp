@@ -25,7 +25,7 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
          {SweepLayout::kMax, SweepLayout::kCost, SweepLayout::kTotal, SweepLayout::kOnce, SweepLayout::kTen,
           SweepLayout::kDialogClose}},
         {SweepLayout::kResultsFile, {SweepLayout::kResultsClose}},
-        {LvRewardLayout::kFile, {LvRewardLayout::kCloseBtn, LvRewardLayout::kList, "2/1/4", "2/1/3"}},
+        {LvRewardLayout::kFile, {LvRewardLayout::kCloseBtn, LvRewardLayout::kList, "Row/4", "Row/3"}},
     };
     return lookups;
 }

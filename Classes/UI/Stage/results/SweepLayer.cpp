@@ -156,6 +156,7 @@ void OpenSaoDangLayer(unsigned int mission) {
     if (!dialog) return;
     if (!dialog->InitMissionID(mission)) {
         LOG_TRACE_INFO(__FUNCTION__, __LINE__, "mission %u has no row", mission);
+        leaveInstance(g_pSaoDangLayer, dialog);  // never shown: the next open must not find it
         return;
     }
     Game::CRootScene::sharedRootScene()->Add2ndNodeChild(dialog);
