@@ -108,6 +108,18 @@ TEST_F(EndScreens, LevelUpJumpsCountsTheRestAndWaitsForThePanel) {
     EXPECT_TRUE(usable(win()->nextButton()));
 }
 
+TEST_F(EndScreens, ALevelBeyondTheTableEndsTheCountUp) {
+    role().wLevel = 60;  // the sample's last row
+    role().dwExp = 288150;
+    openWin(100);  // level 61, which has no row
+    slideIn();
+    runCountUp();
+    ASSERT_TRUE(win()->isCountUpDone());
+    EXPECT_EQ(win()->shownLevel(), 61);
+    EXPECT_EQ(winText(WinLayout::kNextExp), "50 / 0");
+    EXPECT_NE(g_pPlayerLvUp, nullptr);
+}
+
 TEST_F(EndScreens, ATouchSkipsTheCountUpOnlyOnceThePanelIsInPlace) {
     role().wLevel = 10;
     role().dwExp = 0;
