@@ -5,6 +5,7 @@
 #include "Config/GameConfig.h"
 #include "Config/GameString.h"
 #include "Core/Logger.h"
+#include "Data/doc/CrazyAdventureData.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/MissionData.h"
 #include "Data/doc/ResetPurchaseData.h"
@@ -156,9 +157,17 @@ void CBattleWinLayer::initReceiveInfo() {
         if (m_pDes2) m_pDes2->setText(Game::GameString(kAdventureDes2));
         if (m_pImage1) m_pImage1->loadTexture(WinLayout::kAdventurePic1);
         if (m_pImage2) m_pImage2->loadTexture(WinLayout::kAdventurePic2);
-        // The adventure's points and score of this task, as its result reply gave them.
-        StageResult::SetNumber(m_pExp, g_iRcvMagicScore);
-        StageResult::SetNumber(m_pGold, g_iRcvMagicGold);
+        // The two reward values of the task row being fought: of its three difficulties, the row
+        // of the battle's mission.
+        const SCrazyAdventureData* task = nullptr;
+        if (const CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData()) {
+            for (int d = 0; d < CCrazyAdventureData::kDifficulties && !task; ++d) {
+                const SCrazyAdventureData* row = adventure->getCrazyAdventureData(d);
+                if (row && row->iMissionId == g_iMissionID) task = row;
+            }
+        }
+        StageResult::SetNumber(m_pExp, task ? task->aiInfo[0] : 0);
+        StageResult::SetNumber(m_pGold, task ? task->aiInfo[1] : 0);
         return;
     }
     if (m_pDes1) m_pDes1->setText(Game::GameString(kExpDes));
