@@ -17,7 +17,6 @@ class ScrollView;
 class Widget;
 }  // namespace eng::ui
 
-
 namespace Dunmarrow {
 
 struct SMissionBaseData;
