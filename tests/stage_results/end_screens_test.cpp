@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Config/GameString.h"
+#include "Data/doc/CrazyAdventureData.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/ResetPurchaseData.h"
 #include "System/BattleScreen.h"
@@ -60,6 +61,26 @@ TEST_F(EndScreens, CountUpStepsAndTheFinalValues) {
         scene_->getSecondNode()->removeChild(win());
         frame(0.1f);
     }
+}
+
+TEST_F(EndScreens, AnAdventureWinShowsItsTaskRowsRewardsAndAddsNoExperience) {
+    CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData();
+    ASSERT_NE(adventure, nullptr);
+    GameNet::_SAdventureInfo run{};
+    run.cFloor = 1;
+    run.cTask = 1;
+    ASSERT_TRUE(adventure->initializeAdventureData(run));
+    adventure->setNowTaskStarNum(3);  // the three-star difficulty
+    Battle::CBattleLayerData::SharedBattleBaseData()->SetBattleType(Battle::BPT_Adventure);
+    role().dwExp = 40;
+    openWin(250);
+    EXPECT_EQ(winText(WinLayout::kDes1), Game::GameString(96));
+    EXPECT_EQ(winText(WinLayout::kExp), "300");
+    EXPECT_EQ(winText(WinLayout::kGold), "3000");
+    slideIn();
+    EXPECT_TRUE(win()->isCountUpDone()) << "an adventure brings no experience";
+    EXPECT_EQ(role().dwExp, 40u);
+    adventure->ReleaseLoginData();
 }
 
 TEST_F(EndScreens, NoExperienceShowsTheFinalValuesAtOnce) {

@@ -157,17 +157,14 @@ void CBattleWinLayer::initReceiveInfo() {
         if (m_pDes2) m_pDes2->setText(Game::GameString(kAdventureDes2));
         if (m_pImage1) m_pImage1->loadTexture(WinLayout::kAdventurePic1);
         if (m_pImage2) m_pImage2->loadTexture(WinLayout::kAdventurePic2);
-        // The two reward values of the task row being fought: of its three difficulties, the row
-        // of the battle's mission.
-        const SCrazyAdventureData* task = nullptr;
-        if (const CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData()) {
-            for (int d = 0; d < CCrazyAdventureData::kDifficulties && !task; ++d) {
-                const SCrazyAdventureData* row = adventure->getCrazyAdventureData(d);
-                if (row && row->iMissionId == g_iMissionID) task = row;
-            }
-        }
-        StageResult::SetNumber(m_pExp, task ? task->aiInfo[0] : 0);
-        StageResult::SetNumber(m_pGold, task ? task->aiInfo[1] : 0);
+        // The two reward values of the task row just fought, at the difficulty chosen for it
+        // (1 to 3 stars): its stones beside the crystal picture, its points beside the prestige
+        // one (docs/tables.md).
+        const CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData();
+        const SCrazyAdventureData* task =
+            adventure ? adventure->getCrazyAdventureData(adventure->getNowTaskStarNum() - 1) : nullptr;
+        StageResult::SetNumber(m_pExp, task ? task->iShowValue : 0);
+        StageResult::SetNumber(m_pGold, task ? task->iRequirement : 0);
         return;
     }
     if (m_pDes1) m_pDes1->setText(Game::GameString(kExpDes));
