@@ -1,6 +1,7 @@
 #include "UI/Stage/results/StageLinks.h"
 
 #include "Core/Logger.h"
+#include "UI/Home/FunctionUnlockLayer.h"
 
 namespace Dunmarrow {
 
@@ -55,8 +56,7 @@ void SetChapterRewardBtn(int kind, int bigChapter) {
 
 int Open2FunctionLayer(bool flag) {
     if (StageLinks().open2FunctionLayer) return StageLinks().open2FunctionLayer(flag);
-    notAvailable("Open2FunctionLayer");
-    return 0;
+    return Dunmarrow::Open2FunctionLayer(flag);
 }
 
 void InitializeChallengeTimes() {

@@ -1,7 +1,7 @@
 #pragma once
 // The calls of the end screens, the sweeps, the reminder and the star rewards into screens that
-// other libraries build (the chapter maps and the mission list, the battle entry, the
-// function-unlock notice, the hero card preview, the activity stage list). Each is a hook the
+// other libraries build (the chapter maps and the mission list, the battle entry, the activity
+// stage list and the adventure screen; the function-unlock notice defaults to the home screens'). Each is a hook the
 // owning library installs at registration; an empty hook logs "<name> is not available" and
 // answers its fallback, so these screens never depend on the libraries above them.
 #include <functional>
@@ -23,7 +23,8 @@ struct SStageLinks {
     std::function<bool()> ordinaryMapExists;
     // Kind 1 ordinary, 2 elite: that map, when it exists, refreshes its reward button.
     std::function<void(int kind, int bigChapter)> setChapterRewardBtn;
-    // The function-unlock notice: 0 no row for the level, 1 opened, 2 shown before. Fallback 0.
+    // The function-unlock notice: 0 no row for the level, 1 or 2 a row (shown before, or opened
+    // now). Fallback: the home screens' Open2FunctionLayer.
     std::function<int(bool flag)> open2FunctionLayer;
     // The activity stage list, when open, refreshes its tries.
     std::function<void()> initializeChallengeTimes;
