@@ -22,8 +22,7 @@
 #include "System/BattleLayerData.h"
 #include "System/BattleScreen.h"
 #include "UI/Seams/PopupRegistry.h"
-#include "loginroad/road_fixture.h"
-#include "loginroad/road_servers.h"
+#include "loginroad/pushed_replies_fixture.h"
 #include "test_server.h"
 
 namespace replytest {
@@ -33,69 +32,20 @@ using namespace Dunmarrow;
 using roadtest::Bytes;
 
 const char kKey[] = "R3PL13S";
-constexpr auto kWait = std::chrono::seconds(10);
 // The returning road's progress mission, the story chapter's third; the result opens the fourth.
 constexpr uint32_t kStage = 10103;
 
-class RepliesOnTheWire : public roadtest::RoadTest {
+class RepliesOnTheWire : public roadtest::PushedRepliesTest {
 protected:
-    void SetUp() override {
-        RoadTest::SetUp();
-        eng::Console::setSink([this](const std::string& line) {
-            std::lock_guard<std::mutex> guard(lock_);
-            console_.push_back(line);
-        });
-        GameNet::setNetRequestSink(nullptr);
-        Logger::initializeLogger(dir_.file("gamelog.txt").c_str(), 0);
-        Net::initializeNetwork();
-        Net::setKeyBlockKey(kKey);
-        GameNet::initializeGameNetwork();
-        GameNet::initializeGameMsgTypeHandle();
-        if (!director()->hasFrameHook()) director()->setFrameHook(&Engine::appLoopEveyFrame);
-    }
-    void TearDown() override {
-        GameNet::uninitializeGameNetwork();
-        Net::uninitializeNetwork();
-        Net::clearKeyBlockKey();
-        for (auto& s : servers_) s.second->stop();
+    RepliesOnTheWire() : PushedRepliesTest(kKey) {}
+    void clearModel() override {
         Battle::CBattleLayerData::SharedBattleBaseData()->SetBattleType(Battle::BPT_None);
         CMyseriousTreasureUIData::getInstance()->ReleaseLoginData();
         ClearPopupFactories();
         g_iMissionID = 0;
         g_iPVEOrPVP = 0;
-        Logger::uninitializeLogger();
-        Config::resetGameConfig();
-        RoadTest::TearDown();
-    }
-    bool seen(const std::string& text) {
-        std::lock_guard<std::mutex> guard(lock_);
-        for (const std::string& l : console_)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    template <class Done>
-    bool framesUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + kWait;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            frame(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    void playReturningRoad() {
-        roadtest::startRoadServers("returning", kKey, servers_);
-        if (::testing::Test::HasFatalFailure()) return;
-        Data::initializeLoginInfo("marsh", "Pw-of-Marsh9");
-        GameNet::connectLoginServer();
-        ASSERT_TRUE(framesUntil([this] { return seen("Interface{7}"); }));
-        GameNet::connectGameServer(0);
-        ASSERT_TRUE(framesUntil([this] { return seen("Interface{16} CHomePageLayer is not available"); }));
     }
     static const GameNet::_SSCPlayerData& role() { return Data::g_player.GetPlayerData(); }
-
-    roadtest::RoadServers servers_;
-    std::mutex lock_;
 };
 
 TEST_F(RepliesOnTheWire, APushedBatchLandsInTheModelAndTheStageResultMovesTheStory) {

@@ -12,6 +12,7 @@
 #include "engine/touch.h"
 #include "engine/ui/layout_reader.h"
 #include "screens_fixture.h"
+#include "test_support/layout_lookups.h"
 
 namespace {
 
@@ -80,14 +81,7 @@ TEST_F(ScreenLifecycle, AScreenWhoseLayoutIsMissingStillRunsAndTheLogoStillStart
 
 TEST(LoginLayouts, EveryLayoutHoldsEveryWidgetTheScreensLookUp) {
     eng::FileUtils::getInstance()->setSearchPaths({std::string(DM_ASSETS) + "/"});
-    for (const auto& layout : LoginLayouts::AllLayoutLookups()) {
-        eng::ui::Layout* root = eng::ui::LayoutReader::loadPanel(layout.file);
-        ASSERT_NE(root, nullptr) << layout.file;
-        root->retain();
-        for (const char* path : layout.paths)
-            EXPECT_NE(LoginLayouts::FindWidget(root, path), nullptr) << layout.file << ": " << path;
-        root->release();
-    }
+    ASSERT_NO_FATAL_FAILURE(dmtest::expectLayoutsHoldLookups(LoginLayouts::AllLayoutLookups()));
     for (int n = 1; n <= 3; ++n) {
         eng::ui::Layout* text = eng::ui::LayoutReader::loadPanel(sprintf_sp(LoginLayouts::kNoticeTextFile, n));
         EXPECT_NE(text, nullptr) << n;

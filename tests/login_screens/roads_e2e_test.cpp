@@ -2,31 +2,17 @@
 // scripts by taps and typing against the test server (in this process), on one writable folder
 // and device key. Checked: the requests the server received with their payloads, the screens in
 // order on the console, LoginInfo.bin, and that the password shows nowhere.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "scenario.h"
-#include "test_server.h"
-#include "test_support/temp_dir.h"
+#include "test_support/host_road.h"
 
 namespace {
 
 constexpr const char* kPassword = "fern-pass";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string textAt(const std::vector<uint8_t>& payload, size_t offset, size_t field) {
     if (offset >= payload.size()) return std::string();
@@ -42,105 +28,17 @@ T numberAt(const std::vector<uint8_t>& payload, size_t offset) {
     return value;
 }
 
-struct Request {
-    std::string server;
-    size_t connection;
-    int type, id;
-    std::vector<uint8_t> payload;
-};
+using dmtest::RoadRun;
+using Request = dmtest::RoadRequest;
 
-struct RoadRun {
-    int status = -1;
-    std::string console;
-    std::vector<Request> requests;
-    const Request* find(int type, int id) const {
-        for (const Request& r : requests)
-            if (r.type == type && r.id == id) return &r;
-        return nullptr;
-    }
-    std::vector<std::pair<int, int>> kinds() const {
-        std::vector<std::pair<int, int>> out;
-        for (const Request& r : requests) out.emplace_back(r.type, r.id);
-        return out;
-    }
-};
-
-class LoginRoads : public ::testing::Test {
+class LoginRoads : public dmtest::HostRoadTest {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(dir_.file("res/assets/localization"));
-        std::filesystem::create_directories(dir_.file("writable"));
-        std::string key = readFile(std::string(DM_ASSETS) + "/netkey.txt");
-        key = key.substr(0, key.find_first_of("\r\n "));
-        desKey_ = key;
-    }
-
-    // Plays scripts/roads/<road>.txt against the scenario (a file of the test server's samples,
-    // with `replace` swapping one line for another).
-    RoadRun play(const std::string& road, const std::string& scenario,
-                 std::pair<std::string, std::string> replace = {}) {
-        RoadRun run;
-        std::string text = readFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt");
-        if (!replace.first.empty()) {
-            const size_t at = text.find(replace.first);
-            EXPECT_NE(at, std::string::npos) << replace.first;
-            if (at != std::string::npos) text.replace(at, replace.first.size(), replace.second);
-        }
-        std::map<std::string, testserver::Scenario> scenarios;
-        std::string error;
-        EXPECT_TRUE(testserver::parseScenarios(text, scenarios, error)) << error;
-        testserver::TestServer game(desKey_, scenarios["game"]);
-        EXPECT_TRUE(game.start(0));
-        testserver::fillGamePort(scenarios, game.port());
-        testserver::TestServer login(desKey_, scenarios["login"]);
-        EXPECT_TRUE(login.start(0));
-
-        const std::string entry =
-            "{\"Ip\": \"127.0.0.1\", \"host\": \"localhost\", \"Port\": " + std::to_string(login.port()) + "}";
-        std::ofstream(dir_.file("res/assets/localization/login_ip.json"))
-            << "{\"Ip_Port\": [" << entry << ", " << entry << "], \"Ip_Port_neiwang\": [" << entry << ", " << entry
-            << "], \"Ip_Port_unknown\": [" << entry << ", " << entry << "]}\n";
-        const std::string out = dir_.file("console-" + road + ".txt");
-        const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + DM_ASSETS + "' --writable '" +
-                                    dir_.file("writable") + "/' --local-res '" + dir_.file("res") + "' --key-file '" +
-                                    dir_.file("keys/device.key") + "' --console --real-time --device-info dev-e2e" +
-                                    " --script '" + DM_SOURCE + "/scripts/roads/" + road + ".txt' > '" + out + "' 2>&1";
-        run.status = std::system(command.c_str());
-        run.console = readFile(out);
-        login.stop();
-        game.stop();
-        const struct {
-            const char* name;
-            const testserver::TestServer& server;
-        } servers[] = {{"login", login}, {"game", game}};
-        for (const auto& s : servers) {
-            const auto records = s.server.connections();
-            for (size_t c = 0; c < records.size(); ++c)
-                for (const auto& f : records[c].frames) run.requests.push_back({s.name, c, f.type, f.id, f.payload});
-        }
-        return run;
-    }
-
-    static void expectInOrder(const std::string& console, const std::vector<std::string>& lines) {
-        size_t from = 0;
-        for (const std::string& line : lines) {
-            const size_t at = console.find(line, from);
-            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << console;
-            from = at + line.size();
-        }
-    }
-
     void expectCleanRun(const RoadRun& run) {
-        EXPECT_EQ(run.status, 0) << run.console;
-        for (const char* bad : {"layout json/", "TextureCache: cannot find the image", "ASSERT", "Assert failed"})
-            EXPECT_EQ(run.console.find(bad), std::string::npos) << bad << "\n" << run.console;
+        expectNoFaultLines(run);
         EXPECT_EQ(run.console.find(kPassword), std::string::npos) << "the password reached the console";
-        EXPECT_EQ(readFile(dir_.file("gamelog.txt")).find(kPassword), std::string::npos);
-        EXPECT_EQ(readFile(dir_.file("writable/LoginInfo.bin")).find(kPassword), std::string::npos);
+        EXPECT_EQ(dmtest::readWholeFile(dir_.file("gamelog.txt")).find(kPassword), std::string::npos);
+        EXPECT_EQ(dmtest::readWholeFile(dir_.file("writable/LoginInfo.bin")).find(kPassword), std::string::npos);
     }
-
-    dmtest::TempDir dir_;
-    std::string desKey_;
 };
 
 TEST_F(LoginRoads, NewPlayerTypesInChoosesTheSecondServerAndCreatesARole) {

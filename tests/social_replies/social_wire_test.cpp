@@ -15,8 +15,7 @@
 #include "NetWork/NetKeySetting.h"
 #include "NetWork/Network.h"
 #include "UI/Activity/RankListData.h"
-#include "loginroad/road_fixture.h"
-#include "loginroad/road_servers.h"
+#include "loginroad/pushed_replies_fixture.h"
 #include "test_server.h"
 
 namespace socialtest {
@@ -26,7 +25,6 @@ using namespace Dunmarrow;
 using roadtest::Bytes;
 
 const char kKey[] = "S0C1ALK";
-constexpr auto kWait = std::chrono::seconds(10);
 
 std::vector<uint8_t> cat(std::initializer_list<std::vector<uint8_t>> parts) {
     std::vector<uint8_t> out;
@@ -50,60 +48,12 @@ std::vector<uint8_t> chatLine(uint64_t id, const std::string& text) {
     return Bytes().u64(id).text("Ana", 24).u8(1).u16(3).u32(0).u32(1700000000).text(text, 120).out;
 }
 
-class SocialOnTheWire : public roadtest::RoadTest {
+class SocialOnTheWire : public roadtest::PushedRepliesTest {
 protected:
-    void SetUp() override {
-        RoadTest::SetUp();
-        eng::Console::setSink([this](const std::string& line) {
-            std::lock_guard<std::mutex> guard(lock_);
-            console_.push_back(line);
-        });
-        GameNet::setNetRequestSink(nullptr);
-        Logger::initializeLogger(dir_.file("gamelog.txt").c_str(), 0);
-        Net::initializeNetwork();
-        Net::setKeyBlockKey(kKey);
-        GameNet::initializeGameNetwork();
-        GameNet::initializeGameMsgTypeHandle();
-        if (!director()->hasFrameHook()) director()->setFrameHook(&Engine::appLoopEveyFrame);
-    }
-    void TearDown() override {
-        GameNet::uninitializeGameNetwork();
-        Net::uninitializeNetwork();
-        Net::clearKeyBlockKey();
-        for (auto& s : servers_) s.second->stop();
-        Logger::uninitializeLogger();
-        Config::resetGameConfig();
+    SocialOnTheWire() : PushedRepliesTest(kKey) {}
+    void clearModel() override {
         CRankListData::ShareData()->setRankListPurpose(0);
-        RoadTest::TearDown();
     }
-    bool seen(const std::string& text) {
-        std::lock_guard<std::mutex> guard(lock_);
-        for (const std::string& l : console_)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    template <class Done>
-    bool framesUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + kWait;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            frame(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    void playReturningRoad() {
-        roadtest::startRoadServers("returning", kKey, servers_);
-        if (::testing::Test::HasFatalFailure()) return;
-        Data::initializeLoginInfo("marsh", "Pw-of-Marsh9");
-        GameNet::connectLoginServer();
-        ASSERT_TRUE(framesUntil([this] { return seen("Interface{7}"); }));
-        GameNet::connectGameServer(0);
-        ASSERT_TRUE(framesUntil([this] { return seen("Interface{16} CHomePageLayer is not available"); }));
-    }
-
-    roadtest::RoadServers servers_;
-    std::mutex lock_;
 };
 
 TEST_F(SocialOnTheWire, APushedBatchChangesTheModelWithEveryScreenClosed) {

@@ -1,8 +1,8 @@
 #pragma once
-// Plays a road script of scripts/roads through the real host binary in real time against the
-// two test servers of a sample scenario (in this process), on one writable folder and device
-// key; gives the console and every frame the servers received. For tests linked with
-// dm_testserver that define DM_HOST_BINARY, DM_ASSETS and DM_SOURCE.
+// Plays a road script of scripts/roads (or any host script) through the real host binary in
+// real time against the two test servers of a scenario (in this process), on one writable
+// folder and device key; gives the console and every frame the servers received. For tests
+// linked with dm_testserver that define DM_HOST_BINARY, DM_ASSETS and DM_SOURCE.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +45,12 @@ struct RoadRun {
             if (r.type == type && r.id == id) return &r;
         return nullptr;
     }
+    // (type, id) of every request, login server's first, each server's in arrival order.
+    std::vector<std::pair<int, int>> kinds() const {
+        std::vector<std::pair<int, int>> out;
+        for (const RoadRequest& r : requests) out.emplace_back(r.type, r.id);
+        return out;
+    }
     int count(int type, int id) const {
         return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                               [&](const RoadRequest& r) { return r.type == type && r.id == id; }));
@@ -60,29 +66,57 @@ protected:
         desKey_ = key.substr(0, key.find_first_of("\r\n "));
     }
 
-    RoadRun play(const std::string& road, const std::string& scenario) {
+    // The text of a sample scenario of the test server, for a test that adds lines to it.
+    static std::string scenarioText(const std::string& scenario) {
+        return readWholeFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt");
+    }
+
+    // Plays scripts/roads/<road>.txt against the scenario, with `replace` swapping one line for
+    // another.
+    RoadRun play(const std::string& road, const std::string& scenario,
+                 std::pair<std::string, std::string> replace = {}) {
+        std::string text = scenarioText(scenario);
+        if (!replace.first.empty()) {
+            const size_t at = text.find(replace.first);
+            EXPECT_NE(at, std::string::npos) << replace.first;
+            if (at != std::string::npos) text.replace(at, replace.first.size(), replace.second);
+        }
+        return playScript(std::string(DM_SOURCE) + "/scripts/roads/" + road + ".txt", text, "console-" + road + ".txt");
+    }
+
+    // Plays any host script against a scenario given as text; a scenario that does not parse or
+    // a server that does not start fails the test and plays nothing (status stays -1).
+    RoadRun playScript(const std::string& script, const std::string& scenarioText, const std::string& consoleName) {
         RoadRun run;
-        const std::string text =
-            readWholeFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt");
         std::map<std::string, testserver::Scenario> scenarios;
         std::string error;
-        EXPECT_TRUE(testserver::parseScenarios(text, scenarios, error)) << error;
+        if (!testserver::parseScenarios(scenarioText, scenarios, error)) {
+            ADD_FAILURE() << error;
+            return run;
+        }
         testserver::TestServer game(desKey_, scenarios["game"]);
-        EXPECT_TRUE(game.start(0));
+        if (!game.start(0)) {
+            ADD_FAILURE() << "the game server did not start";
+            return run;
+        }
         testserver::fillGamePort(scenarios, game.port());
         testserver::TestServer login(desKey_, scenarios["login"]);
-        EXPECT_TRUE(login.start(0));
+        if (!login.start(0)) {
+            ADD_FAILURE() << "the login server did not start";
+            game.stop();
+            return run;
+        }
 
         const std::string entry =
             "{\"Ip\": \"127.0.0.1\", \"host\": \"localhost\", \"Port\": " + std::to_string(login.port()) + "}";
         std::ofstream(dir_.file("res/assets/localization/login_ip.json"))
             << "{\"Ip_Port\": [" << entry << ", " << entry << "], \"Ip_Port_neiwang\": [" << entry << ", " << entry
             << "], \"Ip_Port_unknown\": [" << entry << ", " << entry << "]}\n";
-        const std::string out = dir_.file("console-" + road + ".txt");
+        const std::string out = dir_.file(consoleName);
         const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + DM_ASSETS + "' --writable '" +
                                     dir_.file("writable") + "/' --local-res '" + dir_.file("res") + "' --key-file '" +
                                     dir_.file("keys/device.key") + "' --console --real-time --device-info dev-e2e" +
-                                    " --script '" + DM_SOURCE + "/scripts/roads/" + road + ".txt' > '" + out + "' 2>&1";
+                                    " --script '" + script + "' > '" + out + "' 2>&1";
         run.status = std::system(command.c_str());
         run.console = readWholeFile(out);
         login.stop();

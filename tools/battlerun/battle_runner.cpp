@@ -326,23 +326,7 @@ bool BattleRunner::step() {
     noteState(trace);
     eng::AutoreleasePool::instance().drain();
     if (frameHook_) frameHook_(frameContext_, frame_);
-    if (view_.battleEnded()) {
-        result_.result = view_.endResult();
-        result_.stars = Front::g_WarFront.GetWarStartNum();
-        trace.end(frame_, result_.result, result_.stars);
-        result_.exitCode = kExitEnded;
-        running_ = false;
-        return false;
-    }
-    elapsed_ += options_.step;
-    if (elapsed_ >= options_.maxSeconds - 1e-9) {
-        result_.exitCode = kExitTimeOut;
-        result_.error = "the battle did not end within " + std::to_string(options_.maxSeconds) + " s of battle time";
-        running_ = false;
-        return false;
-    }
-    ++frame_;
-    return true;
+    return endPass(view_.battleEnded(), view_.endResult());
 }
 
 bool BattleRunner::stepScreen(float dt) {
@@ -354,8 +338,13 @@ bool BattleRunner::stepScreen(float dt) {
     screen_.frame(dt);
     noteState(trace);
     if (frameHook_) frameHook_(frameContext_, frame_);
-    if (ended_) {
-        result_.result = endResult_;
+    return endPass(ended_, endResult_);
+}
+
+bool BattleRunner::endPass(bool ended, int endResult) {
+    TraceWriter& trace = *trace_;
+    if (ended) {
+        result_.result = endResult;
         result_.stars = Front::g_WarFront.GetWarStartNum();
         trace.end(frame_, result_.result, result_.stars);
         result_.exitCode = kExitEnded;

@@ -63,6 +63,9 @@ private:
     void noteState(TraceWriter& trace);
     void actOnScreen(const BattleCommand& command);
     bool stepScreen(float dt);
+    // The close of either mode's pass: an ended battle is recorded, else the battle clock moves
+    // on or runs out. False when the run is over.
+    bool endPass(bool ended, int endResult);
 
     HeadlessView view_;
     ScreenStage screen_;

@@ -34,6 +34,24 @@ long findOneIntConversion(const char* text, std::string& conversion) {
     return found;
 }
 
+// The text with its conversion (`length` characters from `at`) replaced by `insert` and each
+// "%%" turned into one percent sign.
+std::string spliceConversion(const char* text, long at, long length, const std::string& insert) {
+    std::string out;
+    for (long i = 0; text[i] != '\0'; ++i) {
+        if (i == at) {
+            out += insert;
+            i += length - 1;
+        } else if (text[i] == '%' && text[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string FormatIntString(const char* text, long long value) {
@@ -49,20 +67,8 @@ std::string FormatIntString(const char* text, long long value) {
     const std::string format = "%" + conversion + "ll" + conv;
     char number[64];
     std::snprintf(number, sizeof number, format.c_str(), value);
-    std::string out;
-    const long skip = static_cast<long>(conversion.size()) + 2;  // '%', the flags and width, the letter
-    for (long i = 0; text[i] != '\0'; ++i) {
-        if (i == at) {
-            out += number;
-            i += skip - 1;
-        } else if (text[i] == '%' && text[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    const long length = static_cast<long>(conversion.size()) + 2;  // '%', the flags and width, the letter
+    return spliceConversion(text, at, length, number);
 }
 
 std::string FormatGameStringInt(unsigned id, long long value) { return FormatIntString(GameString(id), value); }
@@ -86,19 +92,7 @@ std::string FormatTextString(const char* text, const std::string& value) {
         Logger::LogWarn("text shown unformatted: it holds no single plain text conversion");
         return text;
     }
-    std::string out;
-    for (long i = 0; text[i] != '\0'; ++i) {
-        if (i == at) {
-            out += value;
-            ++i;
-        } else if (text[i] == '%' && text[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return spliceConversion(text, at, 2, value);  // "%s"
 }
 
 }  // namespace Game
