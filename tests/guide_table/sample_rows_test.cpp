@@ -37,6 +37,18 @@ TEST_F(SampleRows, EveryStepTheScreensNameHasARow) {
     }
 }
 
+TEST_F(SampleRows, EveryStepGroupTheScreensTestHasARow) {
+    // The groups 1 to 51 the screens name, but 17 (no screen tests it), 12 (the win screen's entry
+    // would advance a step that is never shown; the sample shows its win steps through group 51)
+    // and 41 (a claimed star reward, out of the sample stars' reach during the guide).
+    std::set<int> groups;
+    for (const SFreshmanGuide& r : guide().rows()) groups.insert(r.iStepGroup);
+    for (int group = 1; group <= 51; ++group) {
+        if (group == 12 || group == 17 || group == 41) continue;
+        EXPECT_EQ(groups.count(group), 1u) << "group " << group;
+    }
+}
+
 TEST_F(SampleRows, RowsChainAndResumeOnRows) {
     ASSERT_GT(guide().GetGuideNum(), 0);
     std::set<int> ids;
