@@ -1,11 +1,15 @@
 // The guide mask driven through the sample table: the prologue's lessons with their waits, the
-// hand-off to the home screen, and every bottom-bar step pressing its own button.
+// hand-off to the home screen, the battle fingers on the battle layout, and every bottom-bar step
+// pressing its own button.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "UI/Login/LoginLayouts.h"
 #include "engine/armature/armature.h"
 #include "engine/director.h"
 #include "engine/touch.h"
+#include "engine/ui/layout_reader.h"
 #include "sample_guide.h"
 
 namespace guidetabletest {
@@ -79,7 +83,7 @@ TEST_F(SampleFlow, PrologueLessonsWaitAndHandOverToTheHomeScreen) {
     tap(384, 640);
     ASSERT_EQ(g_GuideId, 1005);
     run(0.9f);
-    EXPECT_TRUE(passes(189, 160)) << "the captain's icon";
+    EXPECT_TRUE(passes(189, 240)) << "the captain's icon";
     g_pGrayBackground->AddArrowGuideStep();  // the icon pressed
     EXPECT_EQ(g_GuideId, 1006);
     EXPECT_TRUE(IsNoviceGuideOpen()) << "1006 waits for the mark inside the mask";
@@ -110,6 +114,23 @@ TEST_F(SampleFlow, PrologueLessonsWaitAndHandOverToTheHomeScreen) {
     tap(384, 640);
     EXPECT_EQ(g_GuideId, 1102);
     EXPECT_TRUE(fingerShown()) << "pointing at the summon button";
+}
+
+TEST_F(SampleFlow, BattleFingersPointAtTheBattleScreensTargets) {
+    eng::ui::Layout* root = eng::ui::LayoutReader::loadPanel("json/pvebattlelayer.json");
+    ASSERT_NE(root, nullptr);
+    const auto finger = [this](int id) {
+        return eng::Vec2(static_cast<float>(row(id)->iPosX), static_cast<float>(row(id)->iPosY));
+    };
+    eng::ui::Widget* mode = LoginLayouts::FindWidget(root, "AutoBtn");
+    eng::ui::Widget* icons = LoginLayouts::FindWidget(root, "ScrollView");
+    ASSERT_TRUE(mode && icons);
+    EXPECT_TRUE(mode->hitTest(finger(1003))) << "1003 points at the fight-mode button";
+    // The first full-rage icon stands at (150, 160) in the icon row.
+    const eng::Vec2 icon = icons->convertToWorldSpace(eng::Vec2(150, 160));
+    EXPECT_LE(std::abs(finger(1005).x - icon.x), 30.0f);
+    EXPECT_LE(std::abs(finger(1005).y - icon.y), 30.0f);
+    EXPECT_GT(finger(1001).y, 190.0f) << "a tap at 1001's finger is a captain tap, above the icon row";
 }
 
 TEST_F(SampleFlow, EveryBottomBarStepPressesItsButtonAndLeadsToItsScreen) {
