@@ -89,10 +89,9 @@ TEST_F(SampleFlow, PrologueLessonsWaitAndHandOverToTheHomeScreen) {
     EXPECT_TRUE(IsNoviceGuideOpen()) << "1006 waits for the mark inside the mask";
     EXPECT_FALSE(fingerShown());
 
-    OpenNercomerGuides(1000, 1001, 1004, 1006, 1007, 0);  // the mark at its best grade
-    EXPECT_TRUE(fingerShown());
-    EXPECT_TRUE(passes(386, 420)) << "the captain's mark";
-    g_pGrayBackground->AddArrowGuideStep();  // the mark hit
+    OpenNercomerGuides(1000, 1001, 1004, 1006, 1007, 0);  // the mark paused at its best grade
+    EXPECT_TRUE(panelShown()) << "1006 talks over the paused mark, wherever the figure puts it";
+    tap(384, 640);
     EXPECT_EQ(g_GuideId, 1007);
     EXPECT_FALSE(IsNoviceGuideOpen());
     EXPECT_EQ(guideTimes_, std::vector<float>{1.0f});

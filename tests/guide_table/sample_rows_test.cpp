@@ -88,9 +88,11 @@ TEST_F(SampleRows, SpecialStepsHaveTheKindsTheMaskExpects) {
     for (int id = 1000; id <= 1007; ++id) EXPECT_EQ(row(id)->iLayer, 30) << id;
     // 1001 ends its group: the mask waits 3 s and then shows 1002 on the same screen.
     EXPECT_TRUE(fingerOnly(*row(1001)) && advances(*row(1001)) && row(1001)->iEndMark != 0);
-    // 1003 and 1005 point at buttons below the mask; 1006 waits for the QTE mark.
-    for (int id : {1003, 1005, 1006}) EXPECT_TRUE(fingerOnly(*row(id)) && advances(*row(id))) << id;
-    EXPECT_NE(row(1006)->iIndicator, 0);
+    // 1003 and 1005 point at buttons below the mask. 1006 waits for the QTE mark and talks over
+    // it (the battle screen hides its shade): a panel, as the mark's place depends on the figure.
+    for (int id : {1003, 1005}) EXPECT_TRUE(fingerOnly(*row(id)) && advances(*row(id))) << id;
+    EXPECT_TRUE(!fingerOnly(*row(1006)) && advances(*row(1006)) && row(1006)->iIndicator != 0);
+    EXPECT_NE(row(1006)->iEndMark, 0) << "the mask goes so that the mark can be hit";
     // The elite mini-guide ends on a finger step without advance: (2,33) and game flag 14.
     EXPECT_TRUE(fingerOnly(*row(1604)) && !advances(*row(1604)));
     // The prologue's hand-off is shown on the home screen; the level-gated starts are not.
