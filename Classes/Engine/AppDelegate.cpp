@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
+#include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/results/StageResults.h"
@@ -29,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
+    Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::initializeRoutine();
