@@ -1,11 +1,14 @@
 // The guide mask driven through the sample table: the prologue's lessons with their waits, the
-// hand-off to the home screen, the battle fingers on the battle layout, and every bottom-bar step
-// pressing its own button.
+// hand-off on the home screen, the battle fingers on the battle layout, and every bottom-bar and
+// side-bar step pressing its own button.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "UI/Home/HomePageLayer.h"
+#include "UI/Home/MainBottomLayer2.h"
 #include "UI/Login/LoginLayouts.h"
+#include "UI/Seams/PopupRegistry.h"
 #include "engine/armature/armature.h"
 #include "engine/director.h"
 #include "engine/touch.h"
@@ -39,6 +42,27 @@ protected:
     void tap(float x, float y) { director()->getTouchDispatcher()->tap(eng::Vec2(x, y)); }
     void run(float seconds) {
         for (float t = 0; t < seconds; t += 0.1f) frame(0.1f);
+    }
+    void pressCentre(eng::ui::Widget* button) {
+        ASSERT_NE(button, nullptr);
+        director()->getTouchDispatcher()->tap(
+            button->convertToWorldSpace(eng::Vec2(button->getSize().width / 2, button->getSize().height / 2)));
+    }
+    // Shows the step, presses the button, and checks that the step moved on to the button's screen.
+    void pressThrough(int id, eng::ui::Widget* button, int screen) {
+        SCOPED_TRACE(testing::Message() << "step " << id);
+        g_GuideId = static_cast<uint16_t>(id);
+        g_bInTheSameLayer = 1;
+        g_AddGrayLayer();
+        ASSERT_TRUE(IsNoviceGuideOpen());
+        sent_.clear();
+        console_.clear();
+        pressCentre(button);
+        EXPECT_FALSE(IsNoviceGuideOpen()) << "the press reached the button through the finger";
+        EXPECT_EQ(guideReports(), std::vector<int>{id});
+        EXPECT_EQ(g_bInTheSameLayer, 0) << "the next step lies on the button's screen";
+        ASSERT_NE(row(id + 1), nullptr);
+        EXPECT_EQ(row(id + 1)->iLayer, screen);
     }
     bool panelShown() const { return g_pGrayBackground->getLayoutRoot()->getChildWidgetByTag(1)->isVisible(); }
     bool fingerShown() const { return Game::g_pIndicateArmature && Game::g_pIndicateArmature->isVisible(); }
@@ -150,24 +174,8 @@ TEST_F(SampleFlow, EveryBottomBarStepPressesItsButtonAndLeadsToItsScreen) {
         for (const SFreshmanGuide& r : guide().rows()) {
             if (r.iStepGroup != b.group) continue;
             ++steps;
-            SCOPED_TRACE(testing::Message() << "step " << r.iGuideId);
-            g_GuideId = static_cast<uint16_t>(r.iGuideId);
-            g_bInTheSameLayer = 1;
-            g_AddGrayLayer();
-            ASSERT_TRUE(IsNoviceGuideOpen());
-            sent_.clear();
-            console_.clear();
-            eng::ui::Widget* button = LoginLayouts::FindWidget(g_pMainBottomLayer->getLayoutRoot(), b.button);
-            ASSERT_NE(button, nullptr);
-            const eng::Vec2 at = button->convertToWorldSpace(
-                eng::Vec2(button->getSize().width / 2, button->getSize().height / 2));
-            director()->getTouchDispatcher()->tap(at);
-            EXPECT_FALSE(IsNoviceGuideOpen()) << "the press reached the bar through the finger";
-            EXPECT_EQ(guideReports(), std::vector<int>{r.iGuideId});
-            EXPECT_EQ(g_bInTheSameLayer, 0) << "the next step lies on the button's screen";
-            EXPECT_TRUE(consoleHas("Interface{" + std::to_string(b.screen) + "}"));
-            ASSERT_NE(row(r.iGuideId + 1), nullptr);
-            EXPECT_EQ(row(r.iGuideId + 1)->iLayer, b.screen);
+            pressThrough(r.iGuideId, LoginLayouts::FindWidget(g_pMainBottomLayer->getLayoutRoot(), b.button), b.screen);
+            EXPECT_TRUE(consoleHas("Interface{" + std::to_string(b.screen) + "}")) << r.iGuideId;
         }
     }
     EXPECT_GE(steps, 5);
@@ -182,6 +190,39 @@ TEST_F(SampleFlow, EveryBottomBarStepPressesItsButtonAndLeadsToItsScreen) {
     EXPECT_EQ(guideReports(), std::vector<int>{1191});
     EXPECT_EQ(g_bInTheSameLayer, 0);
     EXPECT_EQ(row(1192)->iLayer, 25) << "the arena";
+}
+
+TEST_F(SampleFlow, TheHomeScreenShowsTheHandOffAndTheSideBarStepsPressTheirButtons) {
+    ClearPopupFactories();
+    RegisterHomeScreen();
+    g_bImageNoticeShown = false;
+    g_GuideId = 1101;  // as the prologue's last words leave it
+    g_bInTheSameLayer = 1;
+    Game::CRootScene::OpenInterface(Game::UILT_HomePage);
+    ASSERT_NE(g_pHomeLayer, nullptr);
+    EXPECT_TRUE(IsNoviceGuideOpen());
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(g_GuideId, 1101);
+
+    ASSERT_NE(g_pSideBar, nullptr);
+    eng::ui::Widget* bar = g_pSideBar->getLayoutRoot();
+    const struct {
+        int group;
+        const char* button;
+        int screen;
+    } buttons[] = {{23, SideBarLayout::kHeroBtn, 11}, {44, SideBarLayout::kEquipBtn, 19},
+                   {42, SideBarLayout::kFriendsBtn, 13}};
+    int steps = 0;
+    for (const auto& b : buttons) {
+        for (const SFreshmanGuide& r : guide().rows()) {
+            if (r.iStepGroup != b.group) continue;
+            ++steps;
+            pressThrough(r.iGuideId, LoginLayouts::FindWidget(bar, b.button), b.screen);
+        }
+    }
+    EXPECT_GE(steps, 3);
+    pressThrough(1188, LoginLayouts::FindWidget(bar, SideBarLayout::kGiftsBtn), 14);
+    ClearPopupFactories();
 }
 
 }  // namespace
