@@ -12,13 +12,13 @@
 
 namespace dmtest {
 
-inline void expectLayoutsHoldLookups(const std::vector<LoginLayouts::SLayoutLookups>& layouts) {
+inline void expectLayoutsHoldLookups(const std::vector<Dunmarrow::LoginLayouts::SLayoutLookups>& layouts) {
     for (const auto& layout : layouts) {
         eng::ui::Layout* root = eng::ui::LayoutReader::loadPanel(layout.file);
         ASSERT_NE(root, nullptr) << layout.file;
         root->retain();
         for (const char* path : layout.paths)
-            EXPECT_NE(LoginLayouts::FindWidget(root, path), nullptr) << layout.file << ": " << path;
+            EXPECT_NE(Dunmarrow::LoginLayouts::FindWidget(root, path), nullptr) << layout.file << ": " << path;
         root->release();
     }
     eng::AutoreleasePool::instance().drain();  // no frame ran: hand the nodes back here
