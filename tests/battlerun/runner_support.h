@@ -28,6 +28,16 @@ inline RunOptions StageOptions(int mission, const std::string& lineup = "veteran
     return o;
 }
 
+// An arena (PvP) battle of the arena lineup, with five minutes of battle time.
+inline RunOptions ArenaOptions() {
+    RunOptions o;
+    o.assets = DM_ASSETS;
+    o.lineup = LineupFile("arena.lineup");
+    o.pvp = true;
+    o.maxSeconds = 300;
+    return o;
+}
+
 inline std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;

@@ -59,14 +59,7 @@ TEST_F(Runner, ElevenAWaveStageIsWonWithTheFullDeck) {
 
 TEST_F(Runner, ArenaBattleEnds) {
     std::vector<Data::CHero*> heroes;
-    Played p = Play([] {
-        RunOptions o;
-        o.assets = DM_ASSETS;
-        o.lineup = LineupFile("arena.lineup");
-        o.pvp = true;
-        o.maxSeconds = 300;
-        return o;
-    }());
+    Played p = Play(ArenaOptions());
     Battle::BattleOpponent().heroes(heroes);
     if (heroes.empty()) GTEST_SKIP() << "the front does not read the arena opponent yet";
     ASSERT_EQ(p.result.exitCode, kExitEnded) << p.result.error;

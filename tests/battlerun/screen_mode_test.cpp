@@ -22,15 +22,6 @@ RunOptions OnScreen(RunOptions o) {
     return o;
 }
 
-RunOptions ArenaOptions() {
-    RunOptions o;
-    o.assets = DM_ASSETS;
-    o.lineup = LineupFile("arena.lineup");
-    o.pvp = true;
-    o.maxSeconds = 300;
-    return o;
-}
-
 TEST(ScreenMode, StagesAndTheArenaPlayToTheirEndAndRepeat) {
     struct Case {
         const char* name;

@@ -14,19 +14,12 @@
 #include "engine/touch.h"
 #include "engine/ui/layout_reader.h"
 #include "sample_guide.h"
+#include "test_support/touch_below.h"
 
 namespace guidetabletest {
 namespace {
 
-// Stands for the screen below the mask: counts the touches that reach it.
-class Below : public eng::TouchHandler {
-public:
-    bool onTouchBegan(eng::Touch*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
+using dmtest::Below;
 
 class SampleFlow : public SampleGuide {
 protected:

@@ -8,19 +8,12 @@
 #include "engine/touch.h"
 #include "engine/ui/button.h"
 #include "home_fixture.h"
+#include "test_support/touch_below.h"
 
 namespace homebarstest {
 namespace {
 
-// Stands for the screen below the mask: counts the touches that reach it.
-class Below : public eng::TouchHandler {
-public:
-    bool onTouchBegan(eng::Touch*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
+using dmtest::Below;
 
 const std::vector<SGuideRowSpec> kRows = {
     // id, advance, screen, deferred, group end, text, x, y, group, finger only
