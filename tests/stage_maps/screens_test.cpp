@@ -9,6 +9,7 @@
 #include "UI/Stage/EnterGameLayer.h"
 #include "UI/Stage/OrdinaryLevelLayer.h"
 #include "UI/Stage/StageLayouts.h"
+#include "UI/Tips/NetDelayLayer.h"
 #include "engine/armature/armature.h"
 #include "engine/touch.h"
 #include "engine/ui/button.h"
@@ -216,6 +217,14 @@ TEST_F(Maps, EliteBoxShowsItsDropsAndArrowsBeyondFive) {
     g_pEliteInnerLayer->OnBtn_Begin_Click();
     ASSERT_EQ(sentCount(6, 1), 1);
     EXPECT_EQ(sent_.back().payload, (std::vector<uint8_t>{0x9d, 0x4a, 0, 0})) << "19101";
+    // One request per tap: while the enter awaits its answer a second Begin sends nothing.
+    AddNetDelayLayer(true);
+    g_pEliteInnerLayer->OnBtn_Begin_Click();
+    EXPECT_EQ(sentCount(6, 1), 1);
+    RemoveNetDelayLayer();
+    frame(1.0f / 60);
+    g_pEliteInnerLayer->OnBtn_Begin_Click();
+    EXPECT_EQ(sentCount(6, 1), 2) << "answered: Begin sends again";
     g_pEliteInnerLayer->OnBtn_Cancel_Click();
     frame(1.0f / 60);
     EXPECT_EQ(g_pEliteInnerLayer, nullptr) << "the box goes with its node";

@@ -237,6 +237,7 @@ void CEliteInnerLayer::OnBtn_SaoDang_Click() {
 void CEliteInnerLayer::OnBtn_Begin_Click() {
     EventSystem::Sound::playEffect(kClickSound);
     if (IsNercomerGuideIds(1604, 0) && g_pGrayBackground) g_pGrayBackground->AddArrowGuideStep();
+    if (IsRequestAwaited()) return;
     if (ShowBuyChallengeTimeLayer(this, m_iMissionId) == 1) return;
     Game::OpenInterfaceBattleLayer(static_cast<unsigned>(m_iMissionId), 0, 1, 0);
 }

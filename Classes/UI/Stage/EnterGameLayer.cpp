@@ -415,6 +415,7 @@ void EnterGameLayer::beginTableCellAction() {
 
 void EnterGameLayer::OnBtn_Begin_Click() {
     EventSystem::Sound::playEffect(kClickSound);
+    if (IsRequestAwaited()) return;
     const int mission = missionAt(m_iSelectedIndex);
     if (ShowBuyChallengeTimeLayer(this, mission) == 0) Game::OpenInterfaceBattleLayer(static_cast<unsigned>(mission), 0, 1, 0);
 }

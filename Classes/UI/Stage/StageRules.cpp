@@ -18,6 +18,7 @@
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Seams/PopupRegistry.h"
+#include "UI/Tips/NetDelayLayer.h"
 
 namespace Dunmarrow {
 
@@ -158,8 +159,15 @@ void OpenBattleReminder(int type, CGameBaseLayer* under, int id) {
 
 void OpenBattleLvRewardLayer(int kind) { OpenPopup(kBattleLvRewardPopup, kind); }
 
+bool IsRequestAwaited() {
+    if (!g_pNetDelayLayer || !g_pNetDelayLayer->getParent()) return false;
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "a request awaits its answer: this tap sends nothing");
+    return true;
+}
+
 void execSaoDang(int missionId, CGameBaseLayer* owner) {
     EventSystem::Sound::playEffect(kClickSound);
+    if (IsRequestAwaited()) return;
     const int unlock = g_iLevelLimit[kSaoDangLevelEntry];
     if (Data::g_player.GetPlayerData().wLevel < unlock) {
         Game::CRootScene::ShowSystemTips(Game::FormatGameStringInt(135, unlock).c_str());

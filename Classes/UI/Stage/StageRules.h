@@ -60,6 +60,10 @@ struct SBattleReminderOpen {
 };
 void OpenBattleReminder(int type, CGameBaseLayer* under, int id);
 void OpenBattleLvRewardLayer(int kind);
+// A request awaits its answer (the waiting overlay is up): one request per tap, so the Begin
+// and sweep buttons send nothing more until it is answered.
+bool IsRequestAwaited();
+
 // The sweep entry of the mission list and the elite box: level, tries, three stars, then the
 // sweep dialog for the mission.
 void execSaoDang(int missionId, CGameBaseLayer* owner);
