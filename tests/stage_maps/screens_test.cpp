@@ -162,17 +162,22 @@ TEST_F(Maps, TapSlidesTheDetailsInAndBeginSendsTheEnterRequest) {
 
 TEST_F(Maps, SweepNeedsTheLevelThenThreeStars) {
     record(10101, 0, 0, 2);
-    role().wLevel = 1;  // below Open_SaoDang (15)
+    const int32_t saved = g_iLevelLimit[4];
+    g_iLevelLimit[4] = 15;  // Open_SaoDang
+    role().wLevel = 14;
     execSaoDang(10101, nullptr);
     EXPECT_EQ(popupCount(kSaoDangPopup), 0);
-    role().wLevel = 20;
+    EXPECT_TRUE(consoleHas("system tip{文本135 15}")) << "string 135 formatted with the level";
+    role().wLevel = 15;  // the unlock level itself is enough
     execSaoDang(10101, nullptr);
-    EXPECT_EQ(popupCount(kSaoDangPopup), 0) << "two stars: string 136";
+    EXPECT_EQ(popupCount(kSaoDangPopup), 0);
+    EXPECT_TRUE(consoleHas("system tip{文本136}")) << "two stars";
     CGmameResetBuyTimesData::ShareData()->releaseMissionChallengeData();
     record(10101, 0, 0, 3);
     execSaoDang(10101, nullptr);
     ASSERT_EQ(popupCount(kSaoDangPopup), 1);
     EXPECT_EQ(std::any_cast<int>(popups_.back().second), 10101);
+    g_iLevelLimit[4] = saved;
 }
 
 TEST_F(Maps, WonBattleOnTheLastMissionOfABigChapterTurnsToTheNextPage) {
@@ -245,6 +250,33 @@ TEST_F(Maps, EliteMapLooksTheFinishedEliteProgressUpAsTheLastEliteMission) {
     EXPECT_TRUE(second->isTouchEnabled()) << "the elite progress row is reached";
     EXPECT_FALSE(g_pEliteLevelLayer->nodeButton(2)->isTouchEnabled());
     EXPECT_EQ(g_pEliteLevelLayer->ring()->getParent(), second);
+}
+
+TEST_F(Maps, AProgressNamingNoChapterRowOpensNoNode) {
+    progress(999, 99901, 0, 99991, 0);
+    COrdinaryLevelLayer* map = openOrdinary();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(consoleHas("story 999 has no chapter row"));
+    ASSERT_NE(map->nodeButton(0), nullptr);
+    EXPECT_FALSE(map->nodeButton(0)->isTouchEnabled());
+    map->setChosenNode(999);
+    map->EnterGameFunc();
+    EXPECT_TRUE(consoleHas("chapter node 999 has no chapter row"));
+    EXPECT_TRUE(map->missionList() == nullptr || map->missionList()->getParent() == nullptr);
+}
+
+TEST_F(Maps, LeavingTheDetailsAtGuideStep1118MovesToTheStepOfTheChosenMission) {
+    loadGuide({{1118, 0, 4, 0, 0, "", 384, 640, 11, 1}});
+    COrdinaryLevelLayer* map = openOrdinary();
+    map->setChosenNode(101);
+    map->EnterGameFunc();
+    frame(1.0f / 60);
+    ASSERT_NE(g_pEnterGameLayer, nullptr);
+    g_pEnterGameLayer->touchCell(1, false);  // 10102
+    g_GuideId = 1118;
+    g_pEnterGameLayer->removeFromParentAndCleanup(false);
+    EXPECT_EQ(g_GuideId, 1119) << "1117 + the last digit of 10102";
+    g_GuideId = kGuideOverId;
 }
 
 }  // namespace

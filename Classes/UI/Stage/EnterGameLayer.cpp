@@ -173,6 +173,15 @@ void EnterGameLayer::onEnter() {
         LOG_TRACE_INFO(__FUNCTION__, __LINE__, "EnterGameLayer::AddTouchIsolationLayer g_GuideId=%d", g_GuideId);
     }
     for (EnterGameItemLayer* board : m_Boards) board->m_iOrder = -1;
+    // A list left with its details in shows the new node's missions, not the old details.
+    if (m_bDetailsOpen) {
+        if (m_pPanel) {
+            m_pPanel->stopActionByTag(kActionTag);
+            m_pPanel->setPositionX(kPanelHiddenX);
+        }
+        m_bDetailsOpen = false;
+        if (m_pTableView && !m_pTableView->getParent()) addChild(m_pTableView);
+    }
     InitTableView();
     if (m_pDropList) m_pDropList->setVisible(false);
     if (m_pDropHeader) m_pDropHeader->setVisible(false);

@@ -73,7 +73,13 @@ void COrdinaryLevelLayer::setLevelTouchEnabled(bool enabled) {
 
 int COrdinaryLevelLayer::wantedPages() const {
     const SChapterBaseData* row = ProgressChapterRow();
-    return row ? row->iBigChapter : 0;
+    if (!row) {
+        // The map then shows its first page with every node dark.
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "story %u has no chapter row: no chapter is open",
+                       Data::g_PassMissionInfo.dwStoryId);
+        return 0;
+    }
+    return row->iBigChapter;
 }
 
 void COrdinaryLevelLayer::onEnter() {
