@@ -265,6 +265,46 @@ TEST_F(Maps, AProgressNamingNoChapterRowOpensNoNode) {
     EXPECT_TRUE(map->missionList() == nullptr || map->missionList()->getParent() == nullptr);
 }
 
+TEST_F(Maps, RewardButtonShowsItsRedDotOnceAClaimIsWon) {
+    CBattleLvRewardData::SetStarSource(
+        [](int chapter, int kind) { return CGmameResetBuyTimesData::ShareData()->getChapterLvNum(chapter, kind); });
+    COrdinaryLevelLayer* map = openOrdinary();
+    ASSERT_NE(map, nullptr);
+    auto* dot = map->rewardButton()->getChildByTag(GatesLayout::kRedDotTag);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->isVisible()) << "no stars won";
+    for (uint32_t mission : {10101u, 10102u, 10103u, 10201u, 10202u}) record(mission, 0, 0, 3);  // 15 stars
+    map->SetChapterRewardBtn(1);
+    EXPECT_TRUE(dot->isVisible()) << "the 15-star reward of big chapter 1 can be claimed";
+    EXPECT_EQ(CGmameResetBuyTimesData::ShareData()->getChapterRewardChoice(0), 1);
+    map->BtnChapterReward();
+    ASSERT_EQ(popupCount(kBattleLvRewardPopup), 1);
+    EXPECT_EQ(std::any_cast<int>(popups_.back().second), 1);
+    CBattleLvRewardData::SetStarSource(nullptr);
+}
+
+TEST_F(Maps, MapSwitchNeedsTheSecondBigChapter) {
+    COrdinaryLevelLayer* map = openOrdinary();
+    ASSERT_NE(map, nullptr);
+    map->BtnElite();
+    EXPECT_TRUE(consoleHas("system tip{文本91}"));
+    EXPECT_EQ(g_pEliteLevelLayer, nullptr);
+    progress(201, 20101, 0, 19101, 0);
+    map->BtnElite();
+    frame(1.0f / 60);
+    ASSERT_NE(g_pEliteLevelLayer, nullptr);
+    EXPECT_EQ(scene_->GetInterfaceLayerTag(), 35u);
+    // An elite node opens the box of its chapter's elite mission.
+    eng::ui::Button* node = g_pEliteLevelLayer->nodeButton(0);
+    ASSERT_NE(node, nullptr);
+    touchNode(node, 0);
+    ASSERT_NE(g_pEliteInnerLayer, nullptr);
+    EXPECT_EQ(g_pEliteInnerLayer->missionId(), 19101);
+    g_pEliteLevelLayer->BtnPlotRisk();
+    frame(1.0f / 60);
+    EXPECT_EQ(scene_->GetInterfaceLayerTag(), 4u);
+}
+
 TEST_F(Maps, LeavingTheDetailsAtGuideStep1118MovesToTheStepOfTheChosenMission) {
     loadGuide({{1118, 0, 4, 0, 0, "", 384, 640, 11, 1}});
     COrdinaryLevelLayer* map = openOrdinary();

@@ -26,7 +26,7 @@ protected:
         connected_ = true;
         RegisterStageScreens();
         g_GuideId = kGuideOverId;  // no guide step unless a test sets one
-        CGmameResetBuyTimesData::ShareData()->releaseMissionChallengeData();
+        CGmameResetBuyTimesData::ShareData()->ReleaseAllData();
         progress(101, 10103, 2, 19101, 0);
         role().dwTili = 80;
         role().wVipLevel = 0;
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         ClearPopupFactories();
-        CGmameResetBuyTimesData::ShareData()->releaseMissionChallengeData();
+        CGmameResetBuyTimesData::ShareData()->ReleaseAllData();
         HomeTest::TearDown();
     }
     static GameNet::_SSCPlayerData& role() { return Data::g_player.GetMutablePlayerData(); }
