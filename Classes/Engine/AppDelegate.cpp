@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
+#include "UI/Home/HomePopups.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "engine/audio_engine.h"
@@ -29,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::RegisterStageScreens();
+    Dunmarrow::RegisterHomePopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
