@@ -6,6 +6,7 @@
 #include "UI/Home/HomePopups.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
+#include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::RegisterStageScreens();
     Dunmarrow::RegisterHomePopups();
+    Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

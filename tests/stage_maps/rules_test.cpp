@@ -101,9 +101,9 @@ TEST_F(Rules, DailyCheckOffersAPurchaseWhileResetsAreLeft) {
     record(19101, 3, 0, 0);
     EXPECT_EQ(ShowBuyChallengeTimeLayer(nullptr, 19101), 1);
     ASSERT_EQ(popupCount(kBattleReminderPopup), 1);
-    const auto& open = std::any_cast<const SBattleReminderOpen&>(popups_[0].second);
-    EXPECT_EQ(open.type, 0);
-    EXPECT_EQ(open.id, 19101);
+    const auto& open = std::any_cast<const BattleReminderArgs&>(popups_[0].second);
+    EXPECT_EQ(std::get<0>(open), 0) << "a stage mission";
+    EXPECT_EQ(std::get<2>(open), 19101);
     CGmameResetBuyTimesData::ShareData()->releaseMissionChallengeData();
     record(19101, 3, 1, 0);
     console_.clear();

@@ -13,6 +13,7 @@
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Stage/StageRules.h"
 #include "UI/Stage/StageScreens.h"
+#include "UI/Stage/results/StageResults.h"
 #include "home_bars/home_fixture.h"
 
 namespace stagetest {

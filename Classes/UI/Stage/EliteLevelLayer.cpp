@@ -13,7 +13,10 @@
 #include "UI/Stage/BattleEntry.h"
 #include "UI/Stage/EnterGameLayer.h"
 #include "UI/Stage/StageLayouts.h"
+#include "UI/Seams/PopupRegistry.h"
 #include "UI/Stage/StageRules.h"
+#include "UI/Stage/results/BattleReminder.h"
+#include "UI/Stage/results/StageResults.h"
 #include "engine/armature/armature.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -129,7 +132,7 @@ void CEliteLevelLayer::OpenNode(int chapterId) {
 
 void CEliteLevelLayer::BtnPlotRisk() { Game::CRootScene::OpenInterface(Game::UILT_OrdinaryLevel); }
 
-void CEliteLevelLayer::BtnChapterReward() { OpenBattleLvRewardLayer(2); }
+void CEliteLevelLayer::BtnChapterReward() { OpenPopup(kBattleLvRewardPopup, 2); }
 
 void CEliteLevelLayer::SetChapterRewardBtn(int big) {
     CGmameResetBuyTimesData::ShareData()->setChapterRewardChoice(1, big);
@@ -154,7 +157,10 @@ void CEliteLevelLayer::SetChapterRewardBtn(int big) {
 
 CEliteInnerLayer::CEliteInnerLayer() { DM_CLAIM_INSTANCE(g_pEliteInnerLayer, CEliteInnerLayer); }
 
-CEliteInnerLayer::~CEliteInnerLayer() { DM_DROP_INSTANCE(g_pEliteInnerLayer, CEliteInnerLayer); }
+CEliteInnerLayer::~CEliteInnerLayer() {
+    DM_DROP_INSTANCE(g_pEliteInnerLayer, CEliteInnerLayer);
+    ForgetBattleReminderOwner(this);  // a reminder still open never turns this box's touch back on
+}
 
 bool CEliteInnerLayer::init() {
     if (!CFilterLayer::initializeLayerFromJsonFile(Guanka2Layout::kFile, kPriority)) return false;

@@ -18,6 +18,7 @@
 #include "UI/Stage/EliteLevelLayer.h"
 #include "UI/Stage/StageLayouts.h"
 #include "UI/Stage/StageRules.h"
+#include "UI/Stage/results/BattleReminder.h"
 #include "UI/Tips/TouchIsolationLayer.h"
 #include "engine/action.h"
 #include "engine/ui/button.h"
@@ -113,6 +114,7 @@ EnterGameLayer::EnterGameLayer() { DM_CLAIM_INSTANCE(g_pEnterGameLayer, EnterGam
 
 EnterGameLayer::~EnterGameLayer() {
     DM_DROP_INSTANCE(g_pEnterGameLayer, EnterGameLayer);
+    ForgetBattleReminderOwner(this);  // a reminder still open never turns this list's touch back on
     ReleaseTableLink();
     if (m_pTableView) m_pTableView->release();
 }

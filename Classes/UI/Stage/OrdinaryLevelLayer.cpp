@@ -16,7 +16,9 @@
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Stage/EnterGameLayer.h"
 #include "UI/Stage/StageLayouts.h"
+#include "UI/Seams/PopupRegistry.h"
 #include "UI/Stage/StageRules.h"
+#include "UI/Stage/results/StageResults.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/page_view.h"
@@ -170,7 +172,7 @@ void COrdinaryLevelLayer::EnterGameFunc() {
 void COrdinaryLevelLayer::BtnChapterReward() {
     EventSystem::Sound::playEffect(kClickSound);
     if (IsTheSameGuideStepIds(31, 0) && g_pGrayBackground) g_pGrayBackground->AddArrowGuideStep();
-    OpenBattleLvRewardLayer(1);
+    OpenPopup(kBattleLvRewardPopup, 1);
 }
 
 void COrdinaryLevelLayer::SetChapterRewardBtn(int big) {

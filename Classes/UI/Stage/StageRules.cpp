@@ -18,6 +18,7 @@
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Seams/PopupRegistry.h"
+#include "UI/Stage/results/StageResults.h"
 #include "UI/Tips/NetDelayLayer.h"
 
 namespace Dunmarrow {
@@ -129,7 +130,7 @@ int ShowBuyChallengeTimeLayer(CGameBaseLayer* caller, int missionId) {
     const int allowance =
         GGameDataMgr ? GGameDataMgr->m_ResetPurchaseData.getVipResetTime(CResetPurchaseBaseData::RESET_MISSION) : 0;
     if (record->cResetTimes < allowance) {
-        OpenBattleReminder(0, caller, missionId);
+        OpenPopup(kBattleReminderPopup, BattleReminderArgs(0, caller, missionId));
     } else {
         Game::CRootScene::ShowSystemTips(Game::GameString(89));
     }
@@ -148,16 +149,6 @@ int SelectBackLayerForBattleMode() {
 float CascadeStepDelay(int lastOrder) { return lastOrder >= 5 && lastOrder <= 9 ? 0.025f : 0.15f; }
 
 float TopBoardY(int order) { return 730.0f - 130.0f * static_cast<float>(std::min(order, 3)); }
-
-void OpenBattleReminder(int type, CGameBaseLayer* under, int id) {
-    SBattleReminderOpen open;
-    open.type = type;
-    open.under = under;
-    open.id = id;
-    OpenPopup(kBattleReminderPopup, open);
-}
-
-void OpenBattleLvRewardLayer(int kind) { OpenPopup(kBattleLvRewardPopup, kind); }
 
 bool IsRequestAwaited() {
     if (!g_pNetDelayLayer || !g_pNetDelayLayer->getParent()) return false;

@@ -48,18 +48,8 @@ float CascadeStepDelay(int lastOrder);
 // The top board's y for a tapped board of that order.
 float TopBoardY(int order);
 
-// The stage pop-ups built beside these screens, opened through the pop-up registration point.
-inline constexpr const char kBattleReminderPopup[] = "CBattleReminder";
-inline constexpr const char kBattleLvRewardPopup[] = "CBattleLvRewardLayer";
-inline constexpr const char kSaoDangPopup[] = "CSaoDangLayer";
-// The reminder's argument.
-struct SBattleReminderOpen {
-    int type = 0;                     // 0 a stage mission, 1 an activity, 2 the arena, 3 adventure
-    CGameBaseLayer* under = nullptr;  // the opener, taken as top level
-    int id = 0;
-};
-void OpenBattleReminder(int type, CGameBaseLayer* under, int id);
-void OpenBattleLvRewardLayer(int kind);
+// The reminder, the sweep dialog and the star rewards (UI/Stage/results) open through the
+// pop-up registration point under the names of UI/Stage/results/StageResults.h.
 // A request awaits its answer (the waiting overlay is up): one request per tap, so the Begin
 // and sweep buttons send nothing more until it is answered.
 bool IsRequestAwaited();
