@@ -77,4 +77,20 @@ TEST_F(StageRoad, FromTheLoginThroughTheMapAndTheMissionListIntoTheBattle) {
     }
 }
 
+TEST_F(StageRoad, ALostBattleShowsTheFailScreenWhoseOkReturnsToTheMap) {
+    ASSERT_EQ(play("new", "new").status, 0);
+    const RoadRun run = play("stage-fail", "stage-fail", "--seed 7");
+    if (run.console.find("Interface{16} CHomePageLayer is not available") != std::string::npos)
+        GTEST_SKIP() << "the home screen (interface 16) is not built in this tree";
+    expectNoFaultLines(run);
+    expectInOrder(run.console, {"open the interface[4] COrdinaryLevelLayer", "open the interface[30] Battle::CBattleLayer",
+                                "CBattleFailLayer", "name BtnOk", "open the interface[4] COrdinaryLevelLayer",
+                                "name MissionName | text Rat Creek 1"});
+    const dmtest::RoadRequest* result = run.find(6, 2);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->payload.size(), 6u);
+    EXPECT_EQ(result->payload[4], 0) << "lost";
+    EXPECT_EQ(run.console.find("{CBattleWinLayer}: create now"), std::string::npos);
+}
+
 }  // namespace
