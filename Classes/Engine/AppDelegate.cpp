@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
+#include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::RegisterStageScreens();
+    Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::initializeRoutine();
