@@ -6,6 +6,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -30,6 +31,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
+    Dunmarrow::RegisterStageScreens();
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();

@@ -99,7 +99,7 @@ TEST_F(LoginRoads, ReturningPlayerFindsTheRememberedLoginAndServer) {
 
 TEST_F(LoginRoads, ADroppedGameConnectionIsRetriedFromTheDisconnectBox) {
     ASSERT_EQ(play("new", "new").status, 0);
-    const RoadRun run = play("reconnect", "returning", {"on 2 7 reply 2 7", "on 2 7 drop"});
+    const RoadRun run = playReplacing("reconnect", "returning", {"on 2 7 reply 2 7", "on 2 7 drop"});
     expectCleanRun(run);
     expectInOrder(run.console, {"open the interface[7] SelectServerLayer", "open the interface[16] CHomePageLayer", "system tip{网络连接异常",
                                 "CNetDisconnectTipsLayer", "system tip{重新连接成功}"});

@@ -70,23 +70,30 @@ protected:
     static std::string scenarioText(const std::string& scenario) {
         return readWholeFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt");
     }
+    static std::string roadScript(const std::string& road) {
+        return std::string(DM_SOURCE) + "/scripts/roads/" + road + ".txt";
+    }
 
-    // Plays scripts/roads/<road>.txt against the scenario, with `replace` swapping one line for
-    // another.
-    RoadRun play(const std::string& road, const std::string& scenario,
-                 std::pair<std::string, std::string> replace = {}) {
+    // Plays scripts/roads/<road>.txt against the scenario. `hostArgs`: further options of the
+    // host, as shell words (e.g. "--seed 7").
+    RoadRun play(const std::string& road, const std::string& scenario, const std::string& hostArgs = "") {
+        return playScript(roadScript(road), scenarioText(scenario), "console-" + road + ".txt", hostArgs);
+    }
+
+    // The same with `replace` swapping one line of the scenario for another.
+    RoadRun playReplacing(const std::string& road, const std::string& scenario,
+                          const std::pair<std::string, std::string>& replace, const std::string& hostArgs = "") {
         std::string text = scenarioText(scenario);
-        if (!replace.first.empty()) {
-            const size_t at = text.find(replace.first);
-            EXPECT_NE(at, std::string::npos) << replace.first;
-            if (at != std::string::npos) text.replace(at, replace.first.size(), replace.second);
-        }
-        return playScript(std::string(DM_SOURCE) + "/scripts/roads/" + road + ".txt", text, "console-" + road + ".txt");
+        const size_t at = text.find(replace.first);
+        EXPECT_NE(at, std::string::npos) << replace.first;
+        if (at != std::string::npos) text.replace(at, replace.first.size(), replace.second);
+        return playScript(roadScript(road), text, "console-" + road + ".txt", hostArgs);
     }
 
     // Plays any host script against a scenario given as text; a scenario that does not parse or
     // a server that does not start fails the test and plays nothing (status stays -1).
-    RoadRun playScript(const std::string& script, const std::string& scenarioText, const std::string& consoleName) {
+    RoadRun playScript(const std::string& script, const std::string& scenarioText, const std::string& consoleName,
+                       const std::string& hostArgs = "") {
         RoadRun run;
         std::map<std::string, testserver::Scenario> scenarios;
         std::string error;
@@ -116,7 +123,7 @@ protected:
         const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + DM_ASSETS + "' --writable '" +
                                     dir_.file("writable") + "/' --local-res '" + dir_.file("res") + "' --key-file '" +
                                     dir_.file("keys/device.key") + "' --console --real-time --device-info dev-e2e" +
-                                    " --script '" + script + "' > '" + out + "' 2>&1";
+                                    " --script '" + script + "' " + hostArgs + " > '" + out + "' 2>&1";
         run.status = std::system(command.c_str());
         run.console = readWholeFile(out);
         login.stop();
