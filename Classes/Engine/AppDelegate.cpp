@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
+#include "UI/Home/StartArmatureLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -27,6 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
+    Dunmarrow::RegisterStartArmatureScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
