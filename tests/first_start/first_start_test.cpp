@@ -203,6 +203,20 @@ TEST_F(FirstStart, TheScreenPlaysItsAnimationAndHandsOverOnceAtTheEndOfTheFirstL
     EXPECT_EQ(consoleCount("CStartArmatureLayer: first lap over"), 1);
 }
 
+TEST_F(FirstStart, AnAnimationThatCannotPlayHandsOverAtOnce) {
+    Game::CRootScene::OpenInterface(Game::UILT_StartArmature);
+    CStartArmatureLayer* screen = startScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->handedOver());
+    screen->playFirstStartAnimation(9999);  // no such effect row
+    EXPECT_EQ(screen->animation(), nullptr);
+    EXPECT_TRUE(screen->handedOver());
+    EXPECT_EQ(g_iPlayStartAnumationState, 1);
+    EXPECT_TRUE(consoleHas("CStartArmatureLayer: effect 9999 cannot play"));
+    ASSERT_TRUE(runUntil([&] { return Battle::g_pBattleLayer && Battle::g_pBattleLayer->getParent(); }, 60 * 10))
+        << "the prologue battle still opens";
+}
+
 TEST_F(FirstStart, ThePrologueRunsFromTheFirstStartScreenToTheHomeScreen) {
     Game::CRootScene::OpenInterface(Game::UILT_StartArmature);
     ASSERT_NE(startScreen(), nullptr);

@@ -40,7 +40,9 @@ void CStartArmatureLayer::playFirstStartAnimation(int id) {
     if (m_pArmature) m_pArmature->removeFromParentAndCleanup(true);
     m_pArmature = GGameDataMgr->m_EffectAnimationData.createAndPlayAnimationByID(id, eng::Vec2(384, 640), -1, 1.0f, 0);
     if (!m_pArmature) {
-        eng::Console::writef("CStartArmatureLayer: effect %d cannot play: the prologue does not start", id);
+        // Without its animation the screen would never hand over: the prologue starts at once.
+        eng::Console::writef("CStartArmatureLayer: effect %d cannot play: the prologue starts now", id);
+        playArmatureEnd(nullptr, eng::MovementEventType::LoopComplete);
         return;
     }
     m_pArmature->setMovementEventCallFunc(

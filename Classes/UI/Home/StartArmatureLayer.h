@@ -1,7 +1,8 @@
 #pragma once
 // The first-start screen (interface 42): a new role's opening animation, which hands over to the
 // prologue battle at the end of its first lap. Only the first loop-complete event hands over, so
-// the laps that play while the battle loads never start it twice.
+// the laps that play while the battle loads never start it twice; an animation that cannot play
+// hands over at once, so a new role is never left on an empty screen.
 #include "Engine/GameLayer.h"
 
 namespace eng {
