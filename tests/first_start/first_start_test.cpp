@@ -25,6 +25,7 @@
 #include "System/BattleShell.h"
 #include "System/HeroInWar.h"
 #include "System/WarFront.h"
+#include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Battle/PlotRevalLayer.h"
 #include "UI/Common/CommonFunc.h"
@@ -32,6 +33,7 @@
 #include "UI/Tips/NetDelayLayer.h"
 #include "engine/armature/armature.h"
 #include "engine/touch.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/layout_reader.h"
 #include "shell/shell_fixture.h"
 
@@ -146,6 +148,12 @@ protected:
         return done();
     }
 
+    static std::vector<eng::Armature*> armatures(eng::Node* parent) {
+        std::vector<eng::Armature*> out;
+        for (eng::Node* child : parent->getChildren())
+            if (auto* a = dynamic_cast<eng::Armature*>(child)) out.push_back(a);
+        return out;
+    }
     CStartArmatureLayer* startScreen() const { return findNode<CStartArmatureLayer>(scene_); }
     bool dialogueShown() const { return Battle::g_pPlotLayer && Battle::g_pPlotLayer->getParent(); }
     void tap() { director()->getTouchDispatcher()->tap(eng::Vec2(384, 640)); }
@@ -228,7 +236,12 @@ TEST_F(FirstStart, ThePrologueRunsFromTheFirstStartScreenToTheHomeScreen) {
     EXPECT_EQ(startScreen(), nullptr);
     EXPECT_EQ(g_pNetDelayLayer, nullptr);
     EXPECT_EQ(front().GetState(), Front::WFS_Waiting);
-    EXPECT_NE(layer->highWarBackImage(), nullptr);
+    eng::ui::ImageView* back = layer->highWarBackImage();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getLocalZOrder(), 7);
+    EXPECT_EQ(back->getScale(), 2.0f);
+    ASSERT_EQ(armatures(back).size(), 1u) << "effect 704";
+    EXPECT_EQ(armatures(back)[0]->getPosition().y, 150);
     ASSERT_TRUE(dialogueShown());
     EXPECT_EQ(plotReports(), std::vector<uint32_t>{1000041});
 
@@ -237,6 +250,13 @@ TEST_F(FirstStart, ThePrologueRunsFromTheFirstStartScreenToTheHomeScreen) {
     tapThrough(3);
     ASSERT_TRUE(dialogueShown());
     EXPECT_EQ(plotReports(), (std::vector<uint32_t>{1000041, 1000071}));
+    // Stage 2: effect 999 over own slots 2 to 11, in the enlarged background's halved space.
+    const std::vector<eng::Armature*> charges = armatures(back);
+    ASSERT_EQ(charges.size(), 11u);
+    const eng::Vec2 slot2 = Battle::GetHeroNodePoint(2, false);
+    EXPECT_EQ(charges[1]->getPosition().x, (slot2.x - 384) * 0.5f);
+    EXPECT_EQ(charges[1]->getPosition().y, (slot2.y - 620) * 0.5f);
+    EXPECT_EQ(charges[1]->getLocalZOrder(), 8);
     tapThrough(2);
     EXPECT_FALSE(dialogueShown());
     EXPECT_NE(layer->highWarBackImage(), nullptr) << "effect 705 plays over the background first";
