@@ -81,6 +81,7 @@ std::string usage() {
            "  server INDEX        the server screen's enter: connect to list entry INDEX\n"
            "  create-role NAME GENDER  the role-name screen's confirm (gender 0 or 1)\n"
            "  reconnect           the disconnect box's retry\n"
+           "  function-unlock     the end screens' unlock check after a level-up\n"
            "  type TEXT           key TEXT into the text field that has the keyboard (never shown)\n"
            "  press SELECTOR      tap the centre of the topmost visible widget matching name=N,\n"
            "                      tag=T1/T2/... or text=T; no match stops the run with exit code 3\n"

@@ -3,8 +3,10 @@
 #include "Engine/GameEngine.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
+#include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -29,6 +31,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::RegisterStartArmatureScreen();
+    Dunmarrow::RegisterHomePopups();
+    Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

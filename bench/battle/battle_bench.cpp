@@ -1,6 +1,9 @@
 // The battle's frame cost through the headless runner: one frame (hand-offs, the headless
 // view, the event drain, the front's tick and the screen data's tick) in the middle of an
-// 11 v 11 battle, and whole battles with their frame count and median frame.
+// 11 v 11 battle, and whole battles with their frame count and median frame. Beside the headless
+// frame as its reference, the same frame with the real battle screen in the root scene: one
+// director main-loop pass (the scheduler with the screen's actions and armatures, then the
+// frame hook with the battle's steps).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,8 +63,9 @@ bool startAt(BattleRunner& runner, const Battle& b, TraceWriter& trace, long fra
     return Dunmarrow::Front::g_WarFront.IsSideAlive(-1) && Dunmarrow::Front::g_WarFront.IsSideAlive(1);
 }
 
-void BM_BattleTick11v11(benchmark::State& state) {
-    const Battle b = battleOf(static_cast<int>(state.range(0)));
+void tickFrames(benchmark::State& state, bool screen) {
+    Battle b = battleOf(static_cast<int>(state.range(0)));
+    b.options.screen = screen;
     BattleRunner runner;
     TraceWriter trace;
     if (!startAt(runner, b, trace, kFirstMeasured)) {
@@ -84,7 +88,13 @@ void BM_BattleTick11v11(benchmark::State& state) {
     }
     runner.finish();
 }
+
+void BM_BattleTick11v11(benchmark::State& state) { tickFrames(state, false); }
 BENCHMARK(BM_BattleTick11v11)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frames shown: effects, numbers, buffs, marks and icons of the battle screen.
+void BM_BattleFrame11v11(benchmark::State& state) { tickFrames(state, true); }
+BENCHMARK(BM_BattleFrame11v11)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 struct FrameTimer {
     std::chrono::steady_clock::time_point last;

@@ -9,6 +9,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Battle/PlotRevalLayer.h"
+#include "UI/Home/GrayBackground.h"
 #include "battle_fixture.h"
 #include "dat_writer.h"
 #include "engine/director.h"
@@ -117,6 +118,18 @@ TEST_F(StoryTest, ReportOrderAndTheOutOfOrderDialogue) {
     EXPECT_EQ(Open(2, 3), 1);
     EXPECT_EQ(Reported(), std::vector<uint32_t>{1010123});
     EXPECT_EQ(Data::g_PassMissionInfo.dwPlotId, 1010123u);
+}
+
+TEST_F(StoryTest, NoDialogueWhileTheGuideMaskIsOnScreen) {
+    g_iMissionID = 10101;
+    CGrayBackground* mask = CGrayBackground::create();
+    mask->retain();
+    scene->addChild(mask);
+    EXPECT_EQ(Open(2, 2), 0);
+    EXPECT_TRUE(requests.empty());
+    mask->removeFromParentAndCleanup(true);
+    EXPECT_EQ(Open(2, 2), 1) << "a mask that is not shown lets the story through";
+    mask->release();
 }
 
 TEST_F(StoryTest, ReportBytesAndKindChecks) {

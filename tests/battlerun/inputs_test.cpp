@@ -173,13 +173,16 @@ TEST(BattleScript, BadCommandsNameTheirLine) {
         {"wait\n", "1: wait takes one count"},
         {"wait -3\n", "1: bad number of frames"},
         {"\nwait xs\n", "2: bad number of seconds"},
-        {"tap 5\n", "1: tap takes nothing"},
+        {"tap 5\n", "1: tap needs a design point X Y"},
+        {"exit 5\n", "1: exit takes nothing"},
         {"icon 12\n", "1: icon needs an own hero"},
         {"icon -1\n", "1: icon needs an own hero"},
         {"qte 3\n", "1: qte needs"},
         {"qte 3 4\n", "1: qte grade is 0 to 3"},
         {"mode 0\n", "1: mode needs 1, 2 or 3"},
-        {"down 0 1 1\n", "1: unknown command down"},
+        {"down 0 1 1\n", "1: down needs a design point X Y"},
+        {"up 3 x\n", "1: up needs a design point X Y"},
+        {"press 1 1\n", "1: unknown command press"},
     };
     for (const Case& c : cases) {
         const BattleScriptParse r = parseBattleScript(c.text);

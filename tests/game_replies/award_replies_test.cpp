@@ -144,6 +144,14 @@ TEST_F(AwardRepliesTest, TheMonthCardTimeFollowsTheAwardList) {
     }
 }
 
+TEST_F(AwardRepliesTest, AnUnknownKindWritesTheAssertionLineAndTheRestOfTheListApplies) {
+    Dispatch(NMT_GS_AWARD, NET_GS_AWARD_CHARGEEACHEXTRA,
+             AwardList({Award(2, kItem, 2, 11), Award(99, kItem, 5, 12), Award(9, 0, 25)}));
+    EXPECT_TRUE(ConsoleHas("Assert failed"));
+    EXPECT_EQ(ItemPile(kItem), 2);
+    EXPECT_EQ(role().dwShopCurrency, 25u);
+}
+
 TEST_F(AwardRepliesTest, ADailyBoxOfThreeAwardsFliesInThreeEntries) {
     seams.RecordPopups();
     Dispatch(NMT_GS_AWARD, NET_GS_AWARD_DAILYBOX,

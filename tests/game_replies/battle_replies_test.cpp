@@ -2,6 +2,7 @@
 // end: on the sample missions (10101 ordinary, 6 stamina; 19101 elite, 12 stamina).
 #include "replies_fixture.h"
 
+#include "Data/doc/CrazyAdventureData.h"
 #include "Data/role/RecordIO.h"
 #include "GameLogic/NetMsg/NetMsgId.h"
 #include "System/BattleLayerData.h"
@@ -109,13 +110,16 @@ TEST_F(BattleRepliesTest, EnterRepliesKeepAtMostThirtyDropIdsAndStartTheBattle) 
     struct Case {
         int ids;
         int kept;
-    } const cases[] = {{0, 0}, {3, 3}, {31, 30}};
+        int claimed;  // the count byte, when it claims more than the ids sent
+    } const cases[] = {{0, 0, -1}, {3, 3, -1}, {31, 30, -1}, {2, 2, 10}, {0, 0, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ids);
+        SCOPED_TRACE(std::to_string(c.ids) + " of " + std::to_string(c.claimed));
         FreshBattle();
         std::fill(battle()->DropIds(), battle()->DropIds() + 30, 99);
         battle()->SetResultState(7);
-        Dispatch(NMT_GS_BATTLE, NET_GS_BATTLE_ENTER, DropIds(c.ids));
+        std::vector<uint8_t> payload = DropIds(c.ids);
+        if (c.claimed >= 0) payload[0] = static_cast<uint8_t>(c.claimed);
+        Dispatch(NMT_GS_BATTLE, NET_GS_BATTLE_ENTER, payload);
         EXPECT_EQ(battle()->GetResultState(), 0) << "the battle was initialised";
         EXPECT_FALSE(battle()->EffectIds().empty());
         for (int i = 0; i < 30; ++i) EXPECT_EQ(battle()->DropIds()[i], i < c.kept ? i + 1 : 0) << i;
@@ -240,15 +244,19 @@ TEST_F(BattleRepliesTest, SettlementsAddToTheirRoleCounters) {
 }
 
 TEST_F(BattleRepliesTest, AtMostNineRacersReachTheRaceAndTheTenthSlotStaysThePlayers) {
-    for (int racers : {3, 10, 12}) {
-        SCOPED_TRACE(racers);
+    struct Case {
+        int racers, claimed;
+    } const cases[] = {{3, 3}, {10, 10}, {12, 12}, {2, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.racers) + " of " + std::to_string(c.claimed));
         FreshBattle();
         battleSeams.Install();
         Bytes payload;
-        payload.u8(static_cast<uint8_t>(racers));
-        for (int i = 0; i < racers; ++i) payload.u8(static_cast<uint8_t>(i + 1)).fill(0, 80);
+        payload.u8(static_cast<uint8_t>(c.claimed));
+        for (int i = 0; i < c.racers; ++i) payload.u8(static_cast<uint8_t>(i + 1)).fill(0, 80);
+        if (c.claimed > c.racers) payload.fill(7, 40);  // a torn record after the whole ones
         Dispatch(NMT_GS_BATTLE, NET_GS_BATTLE_WIZARD_ENTER, payload);
-        const int kept = std::min(racers, 9);
+        const int kept = std::min(c.racers, 9);
         std::vector<std::string> expected{"wizard initializeData"};
         for (int i = 0; i < kept; ++i) expected.push_back("racer " + std::to_string(i) + " " + std::to_string(i + 1));
         expected.push_back("initializeRobotInfo " + std::to_string(kept));
@@ -302,6 +310,59 @@ TEST_F(BattleRepliesTest, AnExplorationEndRecordsItsAwardsAndClosesTheBox) {
     EXPECT_EQ(CBoxDropData::SharedBoxDropData()->GetBoxDropCount(), 2);
     EXPECT_EQ(CMyseriousTreasureUIData::getInstance()->getBox(2)->cState, 2);
     EXPECT_EQ(seams.calls, std::vector<std::string>{"explore box"});
+}
+
+// The sample adventure rows give 1000, 2000 and 3000 points for difficulties 0 to 2, on six
+// floors.
+TEST_F(BattleRepliesTest, AdventureResultsAndSweepsAddTheirRowsPoints) {
+    const std::vector<uint8_t> award = Bytes().u8(9).u16(0).u32(5).u64(0);
+    struct Case {
+        const char* what;
+        uint8_t id;
+        uint8_t floor, task;
+        int stars;  // chosen for the task
+        uint32_t before, after;
+        bool missing;
+    } const cases[] = {
+        {"one star on floor 1", NET_GS_BATTLE_ADVENTURE_OVER, 1, 1, 1, 0, 1000, false},
+        {"three stars on floor 2", NET_GS_BATTLE_ADVENTURE_OVER, 2, 2, 3, 5, 3005, false},
+        {"the top stops the sum", NET_GS_BATTLE_ADVENTURE_OVER, 1, 1, 3, 0xFFFFFA00u, 0xFFFFFFFFu, false},
+        {"no difficulty chosen", NET_GS_BATTLE_ADVENTURE_OVER, 1, 1, 0, 7, 7, true},
+        {"a floor past the table", NET_GS_BATTLE_ADVENTURE_OVER, 7, 1, 2, 7, 7, true},
+        {"a sweep takes the three-star row", NET_GS_BATTLE_ADVENTURE_SWEEP, 3, 1, 1, 10, 3010, false},
+        {"a sweep past the table", NET_GS_BATTLE_ADVENTURE_SWEEP, 9, 1, 1, 10, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshBattle();
+        CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData();
+        ASSERT_NE(adventure, nullptr);
+        GameNet::_SAdventureInfo run;
+        run.cFloor = c.floor;
+        run.cTask = c.task;
+        adventure->initializeAdventureData(run);
+        adventure->setNowTaskStarNum(c.stars);
+        Dunmarrow::Data::g_player.GetMutablePlayerData().dwAdventurePoints = c.before;
+        Dispatch(NMT_GS_BATTLE, c.id, award);
+        EXPECT_EQ(role().dwAdventurePoints, c.after);
+        EXPECT_EQ(ConsoleHas("no adventure row"), c.missing);
+        EXPECT_EQ(role().dwShopCurrency, 5u) << "the award is applied either way";
+    }
+}
+
+TEST_F(BattleRepliesTest, ASweepsPointsAreThoseOfTheTaskItEndsOn) {
+    CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData();
+    ASSERT_NE(adventure, nullptr);
+    GameNet::_SAdventureInfo run;
+    run.cFloor = 1;
+    run.cTask = 3;
+    adventure->initializeAdventureData(run);
+    const_cast<SCrazyAdventureData*>(adventure->getCrazyAdventureData(2))->iRequirement = 4500;
+    run.cTask = 1;
+    adventure->initializeAdventureData(run);
+    Dispatch(NMT_GS_BATTLE, NET_GS_BATTLE_ADVENTURE_SWEEP, Bytes().u8(9).u16(0).u32(5).u64(0));
+    EXPECT_EQ(adventure->getRunState().cTask, 3);
+    EXPECT_EQ(role().dwAdventurePoints, 4500u);
 }
 
 TEST_F(BattleRepliesTest, ShortFixedPayloadsAreIgnoredWhole) {

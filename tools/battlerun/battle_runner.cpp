@@ -25,6 +25,8 @@
 #include "engine/file_utils.h"
 #include "engine/handoff_queue.h"
 #include "engine/ref.h"
+#include "Engine/GameScene.h"
+#include "UI/Battle/BattleLayer.h"
 
 namespace battlerun {
 
@@ -212,12 +214,37 @@ bool BattleRunner::enter(std::string* error) {
 
 void BattleRunner::act(const BattleCommand& c) {
     using K = BattleCommand::Kind;
+    if (options_.screen) {
+        actOnScreen(c);
+        return;
+    }
+    // Headless, a touch with a point counts where the screen would tap: above the icon row.
+    if ((c.kind == K::Tap || c.kind == K::Up) && c.hasPoint) {
+        if (c.y > Battle::CBattleLayer::kTouchLineY) view_.touchTap();
+        return;
+    }
     switch (c.kind) {
         case K::Tap: view_.touchTap(); break;
         case K::Icon: view_.pressIcon(c.hero); break;
         case K::Qte: view_.hitQte(c.hero, c.value); break;
         case K::Mode: view_.setMode(c.value); break;
         case K::Exit: view_.confirmExit(); break;
+        default: break;
+    }
+}
+
+void BattleRunner::actOnScreen(const BattleCommand& c) {
+    using K = BattleCommand::Kind;
+    const eng::Vec2 at = c.hasPoint ? eng::Vec2(c.x, c.y) : ScreenStage::kFieldPoint;
+    switch (c.kind) {
+        case K::Tap: screen_.tap(at); break;
+        case K::Down: screen_.down(at); break;
+        case K::Move: screen_.move(at); break;
+        case K::Up: screen_.up(at); break;
+        case K::Icon: screen_.pressIcon(c.hero); break;
+        case K::Qte: screen_.touchMark(c.hero, c.value); break;
+        case K::Mode: screen_.setMode(c.value); break;
+        case K::Exit: screen_.confirmExit(); break;
         default: break;
     }
 }
@@ -251,9 +278,16 @@ bool BattleRunner::begin(const RunOptions& o, const Lineup& lineup, const std::v
     elapsed_ = 0;
     script_ = BattleScriptRunner(script);
     lastState_ = Front::g_WarFront.GetState();
-    Battle::SetBattleScreen(&view_);
+    ended_ = false;
+    endResult_ = 0;
+    // The screen installs itself when it enters the root scene; the headless view stands in now.
+    if (!o.screen) Battle::SetBattleScreen(&view_);
     setBattleEventObserver([this](const Event::strBaseEvent& record) {
         trace_->eventLine(frame_, Event::FormatEvent(record));
+        if (record.iType == BET_BattleEnd) {
+            ended_ = true;
+            endResult_ = Front::g_WarFront.GetResult();
+        }
     });
     GameNet::setNetRequestSink([this](uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) {
         trace_->request(frame_, type, id, payload.data(), payload.size());
@@ -263,6 +297,11 @@ bool BattleRunner::begin(const RunOptions& o, const Lineup& lineup, const std::v
     hooks.removeNetDelayLayer = [] { g_overlay = false; };
     hooks.netDelayShown = [] { return g_overlay; };
     hooks.connected = [] { return true; };  // every recorded request counts as sent
+    if (o.screen) {
+        hooks.openInterface = [](unsigned id) { Game::CRootScene::OpenInterface(id); };
+        hooks.releaseInterface = [](unsigned id) { Game::CRootScene::ReleaseInterface(id); };
+        screen_.attach([this] { noteState(*trace_); });
+    }
     Battle::SetBattleShellHooks(std::move(hooks));
     running_ = enter(&result_.error);
     return running_;
@@ -272,6 +311,7 @@ bool BattleRunner::step() {
     if (!running_) return false;
     TraceWriter& trace = *trace_;
     const float dt = static_cast<float>(options_.step);
+    if (options_.screen) return stepScreen(dt);
     // The order of one main-loop pass: hand-offs, the screen's update, then the frame hook's
     // event drain (step 6) and the front with the screen data's tick (step 9).
     if (frame_ > 0) eng::HandoffQueue::instance().drain();
@@ -305,9 +345,42 @@ bool BattleRunner::step() {
     return true;
 }
 
+bool BattleRunner::stepScreen(float dt) {
+    TraceWriter& trace = *trace_;
+    // The moves are due before the pass; the pass drains the hand-offs, runs the scheduler
+    // (the screen's update, actions, armatures) and then the battle's frame steps.
+    script_.beforeFrame(options_.step, [this](const BattleCommand& c) { act(c); });
+    noteState(trace);
+    screen_.frame(dt);
+    noteState(trace);
+    if (frameHook_) frameHook_(frameContext_, frame_);
+    if (ended_) {
+        result_.result = endResult_;
+        result_.stars = Front::g_WarFront.GetWarStartNum();
+        trace.end(frame_, result_.result, result_.stars);
+        result_.exitCode = kExitEnded;
+        running_ = false;
+        return false;
+    }
+    elapsed_ += options_.step;
+    if (elapsed_ >= options_.maxSeconds - 1e-9) {
+        result_.exitCode = kExitTimeOut;
+        result_.error = "the battle did not end within " + std::to_string(options_.maxSeconds) + " s of battle time";
+        running_ = false;
+        return false;
+    }
+    ++frame_;
+    return true;
+}
+
 RunResult BattleRunner::finish() {
     result_.frames = result_.exitCode == kExitBadInput ? 0 : frame_ + 1;
     running_ = false;
+    if (options_.screen) {
+        // Leaving the scene clears every node the battle added; the next battle enters clean.
+        screen_.closeScreen();
+        screen_.detach();
+    }
     setBattleEventObserver(nullptr);
     GameNet::setNetRequestSink(nullptr);
     GameNet::setNetDelayHook(nullptr);

@@ -11,6 +11,7 @@
 #include "headless_view.h"
 #include "lineup.h"
 #include "run_options.h"
+#include "screen_stage.h"
 #include "trace_writer.h"
 
 namespace battlerun {
@@ -53,14 +54,20 @@ public:
         frameContext_ = context;
     }
     HeadlessView& view() { return view_; }
+    ScreenStage& screen() { return screen_; }
 
 private:
     bool prepare(const RunOptions& options, const Lineup& lineup, std::string* error);
     bool enter(std::string* error);
     void act(const BattleCommand& command);
     void noteState(TraceWriter& trace);
+    void actOnScreen(const BattleCommand& command);
+    bool stepScreen(float dt);
 
     HeadlessView view_;
+    ScreenStage screen_;
+    bool ended_ = false;  // the screen mode saw the battle's end record
+    int endResult_ = 0;
     RunOptions options_;
     TraceWriter* trace_ = nullptr;
     BattleScriptRunner script_{{}};

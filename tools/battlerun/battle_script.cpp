@@ -43,9 +43,17 @@ BattleScriptParse parseBattleScript(const std::string& text) {
                                                                         : K::End;
             c.frames = h.frames;
             c.seconds = h.seconds;
-        } else if (verb == "tap" || verb == "exit") {
+        } else if (verb == "exit" || (verb == "tap" && w.size() == 1)) {
             if (w.size() != 1) return fail(verb + " takes nothing");
             c.kind = verb == "tap" ? K::Tap : K::Exit;
+        } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            double x = 0, y = 0;
+            if (w.size() != 3 || !parseNumber(w[1], -10000, 10000, &x) || !parseNumber(w[2], -10000, 10000, &y))
+                return fail(verb + " needs a design point X Y");
+            c.kind = verb == "tap" ? K::Tap : verb == "down" ? K::Down : verb == "move" ? K::Move : K::Up;
+            c.hasPoint = true;
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
         } else if (verb == "icon") {
             if (w.size() != 2 || !parseInteger(w[1], 1, 11, &n)) return fail("icon needs an own hero from 1 to 11");
             c.kind = K::Icon;

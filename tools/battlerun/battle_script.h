@@ -3,6 +3,9 @@
 //
 //   wait 30        let 30 frames pass          wait 0.5s   let half a second pass
 //   tap            the own captain taps, as a touch above the icon row in mode 1 does
+//   tap X Y        a touch at a design point (origin bottom-left): in the screen mode where it
+//                  lands (a mark under it is hit too); headless a tap when Y is above the row
+//   down X Y, move X Y, up X Y   finger 0 (the screen mode; headless only `up` counts, as tap X Y)
 //   icon N         press own hero N's full-rage icon (N = 1 to 11)
 //   qte N G        hit hero N's shown mark with grade G (0 to 3)
 //   mode M         switch the fight mode (1 manual, 2 auto tap, 3 full auto)
@@ -14,12 +17,14 @@
 namespace battlerun {
 
 struct BattleCommand {
-    enum class Kind { WaitFrames, WaitSeconds, Tap, Icon, Qte, Mode, Exit, End };
+    enum class Kind { WaitFrames, WaitSeconds, Tap, Down, Move, Up, Icon, Qte, Mode, Exit, End };
     Kind kind = Kind::End;
     long frames = 0;
     double seconds = 0;
     int hero = 0;
     int value = 0;  // QTE grade or fight mode
+    bool hasPoint = false;  // a touch with a design point
+    float x = 0, y = 0;
     int line = 0;
 };
 

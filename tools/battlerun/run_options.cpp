@@ -21,6 +21,8 @@ std::string runUsage() {
            "  --script FILE      taps, icon presses, QTE hits and mode changes to play\n"
            "  --max-seconds S    battle time before giving up (default 600)\n"
            "  --trace FILE       write the trace there instead of stdout\n"
+           "  --screen           play in the battle screen inside the root scene (touches: tap X Y,\n"
+           "                     down X Y, move X Y, up X Y in design points)\n"
            "Exit codes: 0 the battle ended, 3 --max-seconds ran out, 2 bad options or input.\n";
 }
 
@@ -48,6 +50,8 @@ OptionsParse parseRunOptions(const std::vector<std::string>& args) {
             return r;
         } else if (name == "--pvp") {
             o.pvp = true;
+        } else if (name == "--screen") {
+            o.screen = true;
         } else if (name == "--assets" || name == "--lineup" || name == "--script" || name == "--trace") {
             if (!take() || value.empty()) return fail(name + " needs a file or folder name");
             (name == "--assets" ? o.assets : name == "--lineup" ? o.lineup : name == "--script" ? o.script : o.trace) =

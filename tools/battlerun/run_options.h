@@ -2,7 +2,7 @@
 // The runner's command line:
 //   dunmarrow-battle --assets DIR --lineup FILE (--mission ID | --pvp) [--kind 1|2|4|7]
 //     [--activity ID] [--boss-hp N] [--seed N] [--step S] [--mode 1|2|3] [--guide N]
-//     [--script FILE] [--max-seconds S] [--trace FILE]
+//     [--script FILE] [--max-seconds S] [--trace FILE] [--screen]
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ struct RunOptions {
     std::string script;
     double maxSeconds = 600;  // of battle time
     std::string trace;        // empty: stdout
+    bool screen = false;      // the real battle screen in the root scene instead of the headless view
     bool help = false;
 };
 

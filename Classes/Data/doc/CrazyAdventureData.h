@@ -35,7 +35,7 @@ struct SCrazyAdventureData {
     int iMissionId = 0;
     int iUnknown = 0;
     int iShowValue = 0;
-    int iRequirement = 0;
+    int iRequirement = 0;  // shown as "reqlabel"; also the adventure points the battle gives
 };
 
 class CCrazyAdventureData : public CProperty {

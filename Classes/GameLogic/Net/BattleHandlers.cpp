@@ -3,7 +3,9 @@
 // count the activities, and open the end screens.
 //
 // The mission table has no achievement column: a won battle counts one toward achievement
-// kind 2.
+// kind 2. The adventure table names no points column either: an adventure battle's points are
+// its row's requirement value, the one the difficulty pop-up shows as "reqlabel"
+// (docs/tables.md).
 #include "GameLogic/Net/GameReplyHandlers.h"
 
 #include <algorithm>
@@ -108,6 +110,29 @@ bool readExpAndGold(Net::_SNetPacket* packet, const char* handler) {
 
 void addByte(uint8_t& field) {
     if (field < UINT8_MAX) ++field;
+}
+
+constexpr int kSweepDifficulty = 2;  // a sweep counts as the three-star difficulty
+
+// The points of the current task's row at a difficulty onto the role record (offset 136); a
+// missing row or a negative value adds nothing, with a line; the sum stops at the 32-bit top.
+void addAdventurePoints(int difficulty, const char* handler) {
+    const CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData();
+    const SCrazyAdventureData* row = adventure ? adventure->getCrazyAdventureData(difficulty) : nullptr;
+    if (!row) {
+        const GameNet::_SAdventureInfo run = adventure ? adventure->getRunState() : GameNet::_SAdventureInfo{};
+        LOG_TRACE_INFO(handler, __LINE__, "no adventure row for floor %d task %d difficulty %d: no points added",
+                       run.cFloor, run.cTask, difficulty);
+        return;
+    }
+    if (row->iRequirement < 0) {
+        LOG_TRACE_INFO(handler, __LINE__, "adventure row of mission %d gives %d points: none added", row->iMissionId,
+                       row->iRequirement);
+        return;
+    }
+    uint32_t& points = Data::g_player.GetMutablePlayerData().dwAdventurePoints;
+    points = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{points} + static_cast<uint32_t>(row->iRequirement),
+                                                      UINT32_MAX));
 }
 
 }  // namespace
@@ -342,9 +367,10 @@ void Recv_NET_GS_BATTLE_ADVENTURE_OVER(Net::_SNetPacket* packet) {
     if (!Data::ReadRecord(reader, award)) return LogShortPayload(__FUNCTION__, packet, SSAwardItem::kSize);
     battle()->SetResultState(kResultAnswered);
     Game::AddWinLayer();
-    if (CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData()) {
-        AddSevenDayAndLimit(16, adventure->getRunState().cTask);
-    }
+    // The row of the task just fought, at the difficulty chosen for it (1 to 3 stars).
+    CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData();
+    addAdventurePoints(adventure ? adventure->getNowTaskStarNum() - 1 : -1, __FUNCTION__);
+    if (adventure) AddSevenDayAndLimit(16, adventure->getRunState().cTask);
     AddOneItemAward(award);
     RemoveNetDelayLayer();
 }
@@ -357,6 +383,8 @@ void Recv_NET_GS_BATTLE_ADVENTURE_SWEEP(Net::_SNetPacket* packet) {
     if (CCrazyAdventureData* adventure = CCrazyAdventureData::ShareData()) adventure->setSaoDangStarNum();
     if (g_pCrazyAdventureLayer) g_pCrazyAdventureLayer->showRewardBox();
     RemoveNetDelayLayer();
+    // After the sweep stars the current task is the floor's last.
+    addAdventurePoints(kSweepDifficulty, __FUNCTION__);
 }
 
 void Recv_NET_GS_BATTLE_TREASURY_OCCUPY(Net::_SNetPacket* packet) {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "Config/GameConfig.h"
 #include "System/BattleLayerData.h"
+#include "System/BattleOpponent.h"
 #include "System/BattleScreen.h"
 #include "UI/Battle/BattleWidgets.h"
 #include "engine/armature/armature.h"
@@ -30,6 +32,9 @@ constexpr const char* kActionNames[] = {"huxi", "gongji", "gongji2", "souji"};
 const char* const kHeroTypeBGFile[] = {"none", "json/texture/pic/pic_biankuang_lan2.png",
                                        "json/texture/pic/pic_biankuang_hong2.png",
                                        "json/texture/pic/pic_biankuang_huang2.png"};
+
+// A configured scale of 0 (no configuration read) would shrink the figure to nothing.
+float configuredScale(float scale) { return scale > 0 ? scale : 1.0f; }
 
 std::string figureName(int picId) {
     char name[32];
@@ -82,16 +87,62 @@ void CBattleHeroNode::attachFigure(int picId) {
     m_pArmature->getAnimation()->play(kActionNames[0]);
 }
 
+void CBattleHeroNode::removeFigure() {
+    if (m_pArmature) m_pArmature->removeFromParentAndCleanup(true);
+    m_pArmature = nullptr;
+    m_fFigureHeight = 0;
+    m_fScaleV = 1;
+    m_EffectOffset = eng::Vec2();
+}
+
+void CBattleHeroNode::setCaptainArmature(int fighter) {
+    if (!m_pFrame) return;
+    const int side = fighter > 0 ? 1 : -1;
+    m_iPicId = CBattleLayerData::SharedBattleBaseData()->getCaptainHeroPicId(side);
+    const std::string name = figureName(m_iPicId);
+    if (!eng::ArmatureDataManager::getInstance()->getArmatureData(name)) return;
+    m_pArmature = eng::Armature::create(name);
+    if (!m_pArmature) return;
+    const float scale = configuredScale(g_fHeroCaptainScale);
+    m_fScaleV = scale;
+    m_pArmature->setAnchorPoint(eng::Vec2(0.5f, 0));
+    m_pArmature->setScale(scale);
+    // An enemy captain of a female opponent stands lower: her figure is drawn taller.
+    float y = 30;
+    if (side < 0) y = BattleOpponent().gender == 1 ? -60.0f : 40.0f;
+    m_pArmature->setPosition(eng::Vec2(m_pArmature->getOffsetPoints().x * scale, y));
+    m_fFigureHeight = m_pArmature->getContentSize().height;
+    m_EffectOffset = eng::Vec2(0, m_fFigureHeight * scale * 0.5f - (side < 0 ? 30.0f : 0.0f));
+    m_pFrame->addChild(m_pArmature, 1);
+    m_pArmature->getAnimation()->play(kActionNames[0]);
+}
+
+void CBattleHeroNode::setCaptainHeadIcon(int picId) {
+    if (!m_pFrame) return;
+    char file[64];
+    std::snprintf(file, sizeof file, "json/texture/monster/a/m_a_%04d.png", picId);
+    if (auto* icon = dynamic_cast<eng::ui::ImageView*>(m_pFrame->getChildByTag(kHeadIconTag))) {
+        icon->loadTexture(file);
+        return;
+    }
+    eng::ui::ImageView* icon = eng::ui::ImageView::create(file);
+    icon->setPosition(eng::Vec2(-90, 0));
+    icon->setScale(0.5f);
+    m_pFrame->addChild(icon, 0, kHeadIconTag);
+}
+
 void CBattleHeroNode::initializeHeroInfo(int picId, int race, int fighter, eng::Node* layout, bool pvp) {
     initializeHeroNode();
     m_iFighter = fighter;
     m_bLive = true;
     m_iPicId = picId;
-    // A captain slot shows the captain's figure, whose actions time the rage action.
-    if (fighter == 1 || fighter == -1) m_iPicId = CBattleLayerData::SharedBattleBaseData()->getCaptainHeroPicId(fighter);
     m_FramePoint = GetHeroNodePoint(fighter, pvp);
     attachFrame(createHpImage(HeroTypeBGFile(race)), layout, 3);
-    attachFigure(m_iPicId);
+    // A captain slot shows the captain's figure, whose actions time the rage action.
+    if (fighter == 1 || fighter == -1)
+        setCaptainArmature(fighter);
+    else
+        attachFigure(m_iPicId);
     setHpBar(100);
     setEneryBar(0);
 }
@@ -172,7 +223,7 @@ void CBattleHeroNode::removeFrame() {
 
 eng::Vec2 CBattleHeroNode::getHeroPoint() const {
     const float k = m_bBoss ? -1.0f : 1.0f;
-    return eng::Vec2(m_FramePoint.x + m_EffectOffset.x, m_FramePoint.y + k * m_fFigureHeight * 0.5f);
+    return eng::Vec2(m_FramePoint.x + m_EffectOffset.x, m_FramePoint.y + k * m_fFigureHeight * m_fScaleV * 0.5f);
 }
 
 }  // namespace Battle

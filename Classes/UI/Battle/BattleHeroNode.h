@@ -67,8 +67,14 @@ public:
     void playDeadEffect();
     // Effect 992 once, removed after its total time.
     void captainReviveEffect();
-    // This node takes the captain slot `captain`: index, frame position and frame tag.
-    void SwitchCapatin(int captain, bool pvp);
+    // This node takes the captain slot `captain`: the captain's figure of that side, the head
+    // icon of the new captain's hero `picId`, the index, frame position and frame tag.
+    void SwitchCapatin(int captain, int picId, bool pvp);
+    // The captain's figure of side `fighter` (1 own, -1 enemy) in the frame.
+    void setCaptainArmature(int fighter);
+    // The frame's child 8 shows head icon "m_a_%04d" of `picId` (made at (-90, 0), scale 0.5).
+    static constexpr int kHeadIconTag = 8;
+    void setCaptainHeadIcon(int picId);
     void playBlockRatingEffect();
     // A damage number rising from the figure; `direction`: the blow came from the left.
     void LabelAtlasMove(bool direction, int amount, int bubbleKind, float critical);
@@ -106,6 +112,7 @@ public:
 private:
     void attachFrame(eng::ui::ImageView* frame, eng::Node* layout, int z);
     void attachFigure(int picId);
+    void removeFigure();
 
     int m_iFighter = 0;
     int m_iPicId = 0;
@@ -129,6 +136,7 @@ private:
     eng::Vec2 m_FramePoint;
     eng::Vec2 m_EffectOffset;
     float m_fFigureHeight = 0;
+    float m_fScaleV = 1;  // the figure's vertical scale
 };
 
 }  // namespace Battle

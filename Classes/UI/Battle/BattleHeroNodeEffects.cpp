@@ -186,10 +186,14 @@ void CBattleHeroNode::playDeadEffect() {
 
 void CBattleHeroNode::captainReviveEffect() { playTimedEffect(992); }
 
-void CBattleHeroNode::SwitchCapatin(int captain, bool pvp) {
+void CBattleHeroNode::SwitchCapatin(int captain, int picId, bool pvp) {
     m_iFighter = captain;
     m_FramePoint = GetHeroNodePoint(captain, pvp);
     if (!m_pFrame) return;
+    // The new captain wears the side's captain figure; its own hero shows as the head icon.
+    removeFigure();
+    setCaptainArmature(captain);
+    setCaptainHeadIcon(picId);
     m_pFrame->setPosition(m_FramePoint);
     m_pFrame->setTag(captain + 1000);
 }

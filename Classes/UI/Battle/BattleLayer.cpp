@@ -25,6 +25,7 @@
 #include "UI/Battle/PlotRevalLayer.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/GameStringFormat.h"
+#include "UI/Home/GrayBackground.h"
 #include "GameLogic/Effect/EffectAnimation.h"
 #include "engine/action.h"
 #include "engine/armature/armature.h"
@@ -69,11 +70,16 @@ constexpr float kCaptainBallSeconds = 0.3f;
 constexpr uint32_t kFirstStage = 10101;  // the progress mission once the prologue is over
 constexpr int kGuideCaptainRage = 1005;
 constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png";
+constexpr int kTapEffect = 57;  // effect-table row played where a captain tap was touched
+constexpr int kGuideTapStep = 1001;
+constexpr int kGuideQteStep = 1006;
+constexpr const char kMovingBackFile[] = "json/texture/guanka/guanka_tj.ExportJson";
+constexpr const char kMovingBackName[] = "guanka_tj";
 
 CBattleLayerData& data() { return *CBattleLayerData::SharedBattleBaseData(); }
 bool prologue() { return Data::PlayerHooks().PlayStartAnimationState() != 2; }
-// The newbie-guide mask is not built yet; the guide's battle pauses wait for it, so they are skipped.
-bool guideMaskShown() { return false; }
+// Only the newbie-guide mask releases the guide's battle pauses: without it they are skipped.
+bool guideMaskShown() { return g_pGrayBackground != nullptr; }
 int roleLevel() { return static_cast<int>(Data::g_player.GetPlayerData().wLevel); }
 
 template <class T>
@@ -184,10 +190,22 @@ void CBattleLayer::onEnter() {
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, 1, true);
     // The battle's events reach this screen from now until it leaves.
     SetBattleScreen(this);
+    installGuideCountdown(true);
+}
+
+void CBattleLayer::installGuideCountdown(bool on) {
+    // The guide mask reaches the open screen's countdown only while a battle shows.
+    SGuideBattleHooks hooks = GuideBattleHooks();
+    if (on)
+        hooks.setNoviceGuideTime = [this](float seconds) { SetNoviceGuideTime(seconds); };
+    else
+        hooks.setNoviceGuideTime = nullptr;
+    SetGuideBattleHooks(std::move(hooks));
 }
 
 void CBattleLayer::onExit() {
     if (GetBattleScreen() == this) SetBattleScreen(nullptr);
+    installGuideCountdown(false);
     eng::Director::getInstance()->getTouchDispatcher()->removeHandler(this);
     unscheduleUpdate();
     // The marks and hit effects go with their layer; a running shake puts the scene back first.
@@ -215,6 +233,7 @@ void CBattleLayer::initializeMission() {
 
 void CBattleLayer::initLayerInfo() {
     initBackImage();
+    initLayerMoveJson();
     initLabelInfo();
     setScrollViewInfo(0);
 }
@@ -243,6 +262,29 @@ void CBattleLayer::initBackImage() {
     }
 }
 
+void CBattleLayer::initLayerMoveJson() {
+    if (!IsPvE() || !m_pMission || m_pMission->aiInfo[2] == 0 || !m_pLayoutRoot) return;
+    if (!m_pMovingBack) {
+        eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
+        if (!store->getArmatureData(kMovingBackName)) store->addArmatureFileInfo(kMovingBackFile);
+        if (!store->getArmatureData(kMovingBackName)) {
+            LOG_TRACE_INFO(__FUNCTION__, __LINE__, "CBattleLayer: no armature %s: the background stands still", kMovingBackName);
+            return;
+        }
+        m_pMovingBack = eng::Armature::create(kMovingBackName);
+        m_pMovingBack->setPosition(eng::Vec2(384, 640));
+        m_pLayoutRoot->addChild(m_pMovingBack, 1);
+    }
+    // Both layers scroll the battle's own background picture.
+    for (const char* bone : {"Layer1", "Layer2"}) {
+        if (eng::Bone* b = m_pMovingBack->getBone(bone)) {
+            b->addDisplay(eng::ui::ImageView::create(m_sBackFile), 0);
+            b->changeDisplayWithIndex(0, true);
+        }
+    }
+    m_pMovingBack->getAnimation()->playWithIndex(0, 1);
+}
+
 void CBattleLayer::showNumber(eng::ui::LabelAtlas* label, int value, int width) {
     if (label) label->setProperty(std::to_string(value), kNumberSheet, width, 40, "0");
 }
@@ -260,6 +302,7 @@ void CBattleLayer::initLabelInfo() {
 
 void CBattleLayer::removeLayerInfo() {
     m_Timers.clear();
+    m_pMovingBack = nullptr;  // a bare node of the layout root: removed below
     if (m_pHighWarBack) m_pHighWarBack->removeFromParentAndCleanup(true);
     m_pHighWarBack = nullptr;
     if (m_pScrollView) m_pScrollView->removeAllChildren();
@@ -308,6 +351,7 @@ void CBattleLayer::OnAutoBtn() {
     }
     data().SetAutoMode(mode % 3 + 1);
     initAutoBtn();
+    RemoveBattleNercomeArrow();
 }
 
 void CBattleLayer::BtnExit() {
@@ -330,7 +374,17 @@ void CBattleLayer::touchEndAt(const eng::Vec2& location) {
     TouchQTE(location);
     if (location.y <= kTouchLineY) return;
     if (data().GetAutoMode() != BAM_Manual) return;
+    if (g_GuideId == kGuideTapStep) RemoveBattleNercomeArrow();
+    playTapEffect(location);
     if (Front::g_WarFront.GetState() == Front::WFS_Fighting) Event::generateTapEvent();
+}
+
+void CBattleLayer::playTapEffect(const eng::Vec2& location) {
+    if (!GGameDataMgr || !m_pLayoutRoot) return;
+    eng::Armature* tap = GGameDataMgr->m_EffectAnimationData.createAndPlayAnimationByID(kTapEffect, location, 0, 1.0f, 0);
+    if (!tap) return;
+    m_pLayoutRoot->addChild(tap, 3);
+    tap->runAction(eng::Sequence::create(eng::DelayTime::create(tap->getTotalTime()), eng::RemoveSelf::create()));
 }
 
 void CBattleLayer::update(float dt) {
@@ -339,7 +393,8 @@ void CBattleLayer::update(float dt) {
     for (auto& n : m_Nodes) n.tickAction(dt);
     runTimers(dt);
     if (IsPvE()) m_Nodes[0].updateRedHpBar(dt);
-    if (!prologue() && m_fGuideTime > 0) {
+    // The guide's battle lessons belong to the prologue: the countdown runs only there.
+    if (prologue() && m_fGuideTime > 0) {
         m_fGuideTime -= dt;
         if (m_fGuideTime <= 0) AddBattleNercomeTalk();
     }
@@ -566,7 +621,8 @@ void CBattleLayer::switchCaptain() {
         addTombstone(newCaptain);
         oldNode->removeFrame();
         // The new captain's node moves into the captain's place, so its events find it there.
-        newNode->SwitchCapatin(oldCaptain, IsPvP());
+        const Hero::CHeroInWar* hero = Front::g_WarFront.GetHero(newCaptain);
+        newNode->SwitchCapatin(oldCaptain, hero ? hero->GetIconId() : newNode->picture(), IsPvP());
         *oldNode = *newNode;
         newNode->initializeHeroNode();
         oldNode->captainReviveEffect();
@@ -616,6 +672,16 @@ void CBattleLayer::AddBattleNercomeTalk() {
     OpenNercomerGuides(1000, 1001, 1004, 1006, 1007, 0);
     // Only the guide mask releases this wait: without it the pause is skipped.
     if ((g_GuideId == 1000 || g_GuideId == 1007) && guideMaskShown()) Front::g_WarFront.SetState(Front::WFS_Waiting);
+    if (IsNercomerGuideId(kGuideQteStep)) {
+        // The captain's mark holds at its best grade so the player can hit it.
+        if (eng::Armature* captainMark = mark(1, 0)) captainMark->getAnimation()->pause();
+        if (g_pGrayBackground) g_pGrayBackground->SetBackImageVisable(false);
+    }
+}
+
+void CBattleLayer::RemoveBattleNercomeArrow() {
+    if (!g_pGrayBackground || !IsNercomerGuideIds(1001, 1003, 1005, 1006, 0)) return;
+    g_pGrayBackground->AddArrowGuideStep();
 }
 
 // ---------------------------------------------------------------- prologue

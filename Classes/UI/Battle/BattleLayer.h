@@ -58,7 +58,12 @@ public:
     void OnAutoBtn();
     void BtnExit();
     void initAutoBtn();
+    // The guide countdown: when it runs out the guide's battle talk opens.
     void SetNoviceGuideTime(float seconds) { m_fGuideTime = seconds; }
+    float noviceGuideTime() const { return m_fGuideTime; }
+    // The guide mask moves to its next step (guide steps 1001, 1003, 1005, 1006).
+    void RemoveBattleNercomeArrow();
+    eng::Armature* movingBackground() const { return m_pMovingBack; }
 
     // The prologue's three stages: each dialogue's close starts the next.
     void showHighWarFirstState();
@@ -95,6 +100,7 @@ public:
     Effect::CGoldSystemLayer* goldLayer() const { return m_pGoldLayer; }
     eng::ui::Button* exitButton() const { return m_pExitBtn; }
     eng::ui::Button* autoButton() const { return m_pAutoBtn; }
+    eng::ui::ScrollView* iconRow() const { return m_pScrollView; }
 
     // ---- attack effects (shown only; their times are the shared timing rules) ----
     // Degrees clockwise from straight up, 0 when the two points share a row or a column.
@@ -175,7 +181,10 @@ private:
     void initLayerInfo();
     void initBackImage();
     void initLabelInfo();
+    void initLayerMoveJson();
     void removeLayerInfo();
+    void installGuideCountdown(bool on);
+    void playTapEffect(const eng::Vec2& location);
     void addHighWarBackImage();
     void addHighWarEffect(int effectId, const eng::Vec2& at, int loop);
     void dropGoldEffect();
@@ -209,6 +218,7 @@ private:
     Effect::CGoldSystemLayer* m_pGoldLayer = nullptr;  // owned by the touch group
     const SMissionBaseData* m_pMission = nullptr;
     eng::ui::ImageView* m_pHighWarBack = nullptr;  // the prologue's enlarged background, in the layout root
+    eng::Armature* m_pMovingBack = nullptr;        // "guanka_tj" in the layout root, PvE with the mission's flag
     std::string m_sBackFile;
     eng::ui::ImageView* m_pImageBlack = nullptr;
     eng::ui::Widget* m_pRaceType = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_animation.h"
 #include "engine/armature/armature_data_manager.h"
+#include "engine/action.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_widgets.h"
 
@@ -38,6 +39,9 @@ constexpr float kRowWidth = 690.0f;
 constexpr int kArrowsFrom = 7;
 constexpr float kShakeAmplitude = 15.0f;
 constexpr double kShakeRate = 125.66370427105662;  // 20 swings a second
+constexpr int kIconGlowEffect = 56;   // effect-table rows: the full-rage glow of an icon
+constexpr int kIconPressEffect = 55;  // and the flash of a press (tag 1 on the icon)
+constexpr int kPressEffectTag = 1;
 
 CBattleLayerData& data() { return *CBattleLayerData::SharedBattleBaseData(); }
 bool prologue() { return Data::PlayerHooks().PlayStartAnimationState() != 2; }
@@ -143,12 +147,13 @@ void CBattleLayer::onAutoTouchQTE(int hero, int slot) {
     hitMark(hero, slot, false);
 }
 
-void CBattleLayer::hitMark(int hero, int slot, bool /*byTouch*/) {
+void CBattleLayer::hitMark(int hero, int slot, bool byTouch) {
     const int grade = m_aiGrade[hero][slot];
     const eng::Vec2 at = m_apMark[hero][slot]->getPosition();
     Event::generateHeroAttackEvent(hero, 3, grade);
     generateQTEHitArmature(at, grade, hero, slot);
     cleanQTEHitInfo(hero, slot);
+    if (byTouch) RemoveBattleNercomeArrow();
 }
 
 void CBattleLayer::cleanQTEHitInfo(int hero, int slot) {
@@ -165,9 +170,19 @@ void CBattleLayer::generateQTEHitArmature(const eng::Vec2& point, int grade, int
     if (!GGameDataMgr) return;
     SSkillEffectData* row = GGameDataMgr->m_SkillEffectData.GetSkillEffectDataByID(1001 + grade);
     if (!row || grade == Hero::QTE_None) return;
-    (void)point;
-    (void)hero;
-    (void)slot;
+    EventSystem::Sound::playEffect(row->iSoundId);
+    eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
+    if (m_pQteLayer && row->szArmatureName && store->getArmatureData(row->szArmatureName)) {
+        if (eng::Armature* hit = eng::Armature::create(row->szArmatureName)) {
+            hit->setPosition(point);
+            hit->setTag(hero * 11 + slot + kHitEffectTagOffset);
+            hit->getAnimation()->playWithIndex(0, 0);
+            // Removed by an action after its movement, never from inside its own callback.
+            hit->runAction(eng::Sequence::create(eng::DelayTime::create(hit->getAnimation()->getMovementDuration(0)),
+                                                 eng::RemoveSelf::create()));
+            m_pQteLayer->addChild(hit);
+        }
+    }
     if (!m_bShaking) {
         m_bShaking = true;
         m_fShakeTimer = 0;
@@ -250,6 +265,11 @@ void CBattleLayer::addHeadIconButton(int picId, int position, int fighter) {
         if (type == eng::ui::TouchEventType::Ended) BtnHeadIcon(fighter);
     });
     placeHeadIcon(button, position);
+    if (GGameDataMgr) {
+        if (eng::Armature* glow =
+                GGameDataMgr->m_EffectAnimationData.createAndPlayAnimationByID(kIconGlowEffect, eng::Vec2(), -1, 1.0f, 0))
+            button->addChild(glow);
+    }
     m_pScrollView->addChild(button);
 }
 
@@ -269,6 +289,16 @@ void CBattleLayer::HandleSetHeroIconTouchEnable(int fighter, bool enable) {
 
 void CBattleLayer::BtnHeadIcon(int fighter) {
     if (g_GuideId <= kGuideIconPress && prologue()) return;
+    RemoveBattleNercomeArrow();
+    eng::ui::Button* icon = headIcon(fighter);
+    if (icon && GGameDataMgr && !icon->getChildByTag(kPressEffectTag)) {
+        if (eng::Armature* flash =
+                GGameDataMgr->m_EffectAnimationData.createAndPlayAnimationByID(kIconPressEffect, eng::Vec2(), 0, 1.0f, 0)) {
+            icon->addChild(flash, 0, kPressEffectTag);
+            flash->runAction(eng::Sequence::create(eng::DelayTime::create(flash->getAnimation()->getMovementDuration(0)),
+                                                   eng::RemoveSelf::create()));
+        }
+    }
     Event::generaterQTEEvent(fighter, false);
 }
 

@@ -1,5 +1,7 @@
 #include "UI/Battle/PlotRevalLayer.h"
 
+#include "UI/Home/GrayBackground.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,6 +18,7 @@
 #include "System/BattleLayerData.h"
 #include "System/BattleScreen.h"
 #include "System/WarFront.h"
+#include "UI/Home/GrayBackground.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Common/CommonFunc.h"
 #include "engine/console.h"
@@ -52,7 +55,8 @@ unsigned storyMission(int kind) {
 void InstallPlotLayerOpener() { g_pPlotLayerOpener = &s_opener; }
 
 int OpenPlotLayerNow(int kind, int sub) {
-    // The newbie-guide mask would come first here; it does not exist yet.
+    // The newbie guide's mask on screen speaks first: no story over it.
+    if (g_pGrayBackground && g_pGrayBackground->getParent()) return 0;
     if (kind < 1 || kind > 7) LogAssert(nullptr, "OpenPlotLayer", 557);
     if (!GGameDataMgr) return 0;
     const unsigned mission = storyMission(kind);

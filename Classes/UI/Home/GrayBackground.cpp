@@ -73,6 +73,7 @@ bool isBattleFightId(int id) { return id == 1001 || id == 1004 || id == 1007; }
 }  // namespace
 
 void SetGuideBattleHooks(SGuideBattleHooks hooks) { battleHooks() = std::move(hooks); }
+const SGuideBattleHooks& GuideBattleHooks() { return battleHooks(); }
 
 std::string GuideHintText(const char* text, const char* roleName, size_t roleNameField) {
     std::string shown = "    ";

@@ -48,6 +48,7 @@ struct SGuideBattleHooks {
     std::function<void(float seconds)> setNoviceGuideTime;  // the open battle screen's countdown
 };
 void SetGuideBattleHooks(SGuideBattleHooks hooks);
+const SGuideBattleHooks& GuideBattleHooks();
 
 class CGrayBackground : public CGameBaseLayer {
 public:

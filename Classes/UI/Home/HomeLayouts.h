@@ -9,6 +9,8 @@ namespace Dunmarrow {
 namespace HomeLayouts {
 
 const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups();
+// The home pop-ups' layouts: the system menu, the function-unlock notice and the award fly-in.
+const std::vector<LoginLayouts::SLayoutLookups>& PopupLayoutLookups();
 
 }  // namespace HomeLayouts
 }  // namespace Dunmarrow

@@ -14,6 +14,8 @@ public:
     // Appends a copy; sorts when sort is 1.
     virtual void addGiftData(const GameNet::_SSCPresent_Login& record, int sort) = 0;
     virtual void SortMailGift() = 0;
+    // A stored present is not yet received (the menu's dot).
+    virtual bool IsCanReadMail() const { return false; }
 };
 extern IGiftData* g_pGiftData;
 

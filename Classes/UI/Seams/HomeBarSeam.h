@@ -26,6 +26,9 @@ public:
     virtual void ShowGmMsg(const GameNet::SGMNoticeInfo& /*notice*/) {}
     // The friend mark: a private message, an application or a stamina gift waits.
     virtual void ShowFriendRedLabel() {}
+    // The unlock notice's Go into the bar's equipment list and daily tasks.
+    virtual void OpenEquip() {}
+    virtual void OpenTask() {}
 };
 extern IMainBottomLayer2* g_pMainBottomLayer2;
 
