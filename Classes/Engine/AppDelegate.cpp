@@ -4,7 +4,9 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePopups.h"
+#include "UI/Home/StartArmatureLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -28,7 +30,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
+    Dunmarrow::RegisterStartArmatureScreen();
     Dunmarrow::RegisterHomePopups();
+    Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
