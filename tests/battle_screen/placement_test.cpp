@@ -15,6 +15,7 @@
 #include "engine/armature/armature_data_manager.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/ref.h"
 #include "engine/ui/image_view.h"
 #include "test_support/temp_dir.h"
 
@@ -144,6 +145,17 @@ TEST_F(FigurePlacementTest, GatherQiBounceKeepsAMirroredFigureUpright) {
     for (int i = 0; i < 30; ++i) eng::Director::getInstance()->mainLoop(kFrame);
     EXPECT_FLOAT_EQ(node->armature()->getScaleX(), -0.6f);
     EXPECT_FLOAT_EQ(node->armature()->getScaleY(), 0.6f);
+}
+
+TEST(FigurePlacement, ABossWithoutAFigureStillTakesHitsBelowItsFrame) {
+    Battle::CBattleHeroNode node;
+    node.initializeMonsterInfo(9999, 1, -1, 1, nullptr);  // no such figure, not in a layout
+    ASSERT_TRUE(node.IsLive());
+    EXPECT_EQ(node.armature(), nullptr);
+    EXPECT_EQ(node.effectOffset(), Battle::kBossFigureOffset);
+    EXPECT_EQ(node.getHeroPoint(), eng::Vec2(374, 1150));
+    node.removeFrame();
+    eng::AutoreleasePool::instance().drain();  // no frame ran: hand the nodes back here
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ float CBattleHeroNode::MonsterGroupScale(int position) {
 }
 
 void CBattleHeroNode::setMonsterPostition(int position) {
+    // A boss's effects stand below its frame with or without a figure.
+    if (m_bBoss) m_EffectOffset = kBossFigureOffset;
     if (!m_pArmature) return;
     const float sv = MonsterGroupScale(position);
     const float sh = m_iFighter % 2 == 0 ? -sv : sv;
@@ -121,7 +123,6 @@ void CBattleHeroNode::setMonsterPostition(int position) {
     if (m_bBoss) {
         // The boss's figure hangs from its frame at the top of the field.
         m_pArmature->setPosition(eng::Vec2(offset.x + kBossFigureOffset.x, offset.y + kBossFigureOffset.y));
-        m_EffectOffset = kBossFigureOffset;
         z = 1;
     } else {
         m_pArmature->setPosition(eng::Vec2(offset.x * sh, sv * (offset.y + 30)));
@@ -197,7 +198,8 @@ void CBattleHeroNode::initializeMonsterInfo(int picId, int race, int fighter, in
     m_FramePoint = m_bBoss ? kBossFramePoint : GetMonsterNodePoint(-fighter);
     attachFrame(m_bBoss ? createBossHpImage(HeroTypeBGFile(race)) : createHpImage(HeroTypeBGFile(race)), layout, 2);
     removeBuffTagArmature();
-    if (createFigure(picId, eng::Vec2(0.5f, 0.5f))) setMonsterPostition(-fighter - 1);
+    createFigure(picId, eng::Vec2(0.5f, 0.5f));
+    setMonsterPostition(-fighter - 1);
     setHpBar(100);
     m_iRedPercent = 100;
     if (m_pRedBar) m_pRedBar->setPercent(100);
