@@ -13,14 +13,12 @@ class PrologueRoad : public dmtest::HostRoadTest {};
 
 TEST_F(PrologueRoad, ANewRolePlaysThePrologueAndLandsOnTheHomeScreen) {
     const dmtest::RoadRun run = play("prologue", "prologue");
-    ASSERT_EQ(run.status, 0) << run.console;
+    expectNoFaultLines(run);
     expectInOrder(run.console, {"open the interface[3] CCreateNameLayer", "open the interface[42] CStartArmatureLayer",
                                 "CStartArmatureLayer: first lap over: start-animation state 1, mission 10000",
                                 "open the interface[30] Battle::CBattleLayer", "{CStartArmatureLayer}: destroy now",
                                 "CBattleLayer: the prologue is over: start-animation state 2, progress mission 10101",
                                 "open the interface[16] CHomePageLayer"});
-    for (const char* bad : {"ASSERT", "Assert failed", "layout json/"})
-        EXPECT_EQ(run.console.find(bad), std::string::npos) << bad << "\n" << run.console;
 
     // The game server got the role creation, then the three plot reports in the prologue's
     // order, besides heartbeats; no battle request of type 6 (no result for the prologue).
