@@ -42,6 +42,7 @@
 #include "System/BattleLayerData.h"
 #include "System/BattleShell.h"
 #include "System/WarFront.h"
+#include "UI/Seams/HomeBarSeam.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "UI/Tips/NetDisconnectTipsLayer.h"
 #include "engine/console.h"
@@ -182,6 +183,20 @@ void initializeRoutine() {
     EventSystem::Game::generateShowLogoMsg();
 }
 
+}  // namespace Engine
+
+void TickGmMsgTime(float dt) {
+    float& left = GameNet::g_fGmMsgRunTime;
+    if (left == 0) return;  // no notice showing
+    if (left > 0) left -= dt;
+    // Without the bar the time stays where it fell and the end is tried again next frame.
+    if (left > 0 || !g_pMainBottomLayer2) return;
+    left = 0;
+    g_pMainBottomLayer2->HideGmMsg();
+}
+
+namespace Engine {
+
 void appLoopEveyFrame(float dt) {
     // After the exit routine the transport unit is gone; no step may run again.
     if (g_bUninitialized) return;
@@ -192,8 +207,9 @@ void appLoopEveyFrame(float dt) {
     Data::g_player.updateGameTime(dt);
     loopEventList();
     execLoadResourceFinish(dt);
-    // Of the countdowns only the treasure cool-down stands yet; the world-boss revive wait, the
-    // GM notice time and the battle-value and limited activities join with their screens.
+    // Of the countdowns the GM notice time and the treasure cool-down stand yet; the world-boss
+    // revive wait and the battle-value and limited activities join with their screens.
+    TickGmMsgTime(dt);
     TickTreasureCDTime(dt);
     // The front first: the screen's data tick sees this frame's fighters.
     Front::loopWarProcess(dt);

@@ -80,6 +80,11 @@ void installShellHooks();
 void resetEngineState();
 
 }  // namespace Engine
+
+// Counts the GM notice's display time down; when it has run out and the side bar exists, the
+// bar ends the notice and the time rests at 0.
+void TickGmMsgTime(float dt);
+
 }  // namespace Dunmarrow
 
 // The resource thread: builds the table manager, loads every table, sets the status word to 1.

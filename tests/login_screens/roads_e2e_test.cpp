@@ -184,7 +184,7 @@ TEST_F(LoginRoads, ReturningPlayerFindsTheRememberedLoginAndServer) {
                                 "Password | TextField | tag 6 | name Password | text *********",
                                 "AccountText | Label | tag 1 | name AccountText | text fern",
                                 "open the interface[7] SelectServerLayer", "name Label_name | text Old_Harbour",
-                                "Interface{16}"});
+                                "open the interface[16] CHomePageLayer"});
     ASSERT_FALSE(run.requests.empty());
     const Request* login = run.find(1, 6);
     ASSERT_NE(login, nullptr);
@@ -203,7 +203,7 @@ TEST_F(LoginRoads, ADroppedGameConnectionIsRetriedFromTheDisconnectBox) {
     ASSERT_EQ(play("new", "new").status, 0);
     const RoadRun run = play("reconnect", "returning", {"on 2 7 reply 2 7", "on 2 7 drop"});
     expectCleanRun(run);
-    expectInOrder(run.console, {"open the interface[7] SelectServerLayer", "Interface{16}", "system tip{网络连接异常",
+    expectInOrder(run.console, {"open the interface[7] SelectServerLayer", "open the interface[16] CHomePageLayer", "system tip{网络连接异常",
                                 "CNetDisconnectTipsLayer", "system tip{重新连接成功}"});
     const Request* heartbeat = run.find(2, 7);
     ASSERT_NE(heartbeat, nullptr);

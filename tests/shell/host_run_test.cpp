@@ -117,7 +117,7 @@ TEST(HostRun, TheReturningRoadReachesTheHomeScreen) {
                                                             "login marsh ") + kPassword + "\n"
                                                             "until open the interface[7] 10\n"
                                                             "server 0\n"
-                                                            "until Interface{16} CHomePageLayer is not available 10\n");
+                                                            "until open the interface[16] CHomePageLayer 10\n");
     ASSERT_EQ(road.status, 0) << road.console;
     EXPECT_NE(road.console.find("connectGameServer Index>= 0 && Index<g_gsServerList.size() "), std::string::npos);
     const std::vector<std::pair<int, int>> login = {{1, 6}};

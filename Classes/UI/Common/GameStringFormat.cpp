@@ -67,5 +67,39 @@ std::string FormatIntString(const char* text, long long value) {
 
 std::string FormatGameStringInt(unsigned id, long long value) { return FormatIntString(GameString(id), value); }
 
+std::string FormatTextString(const char* text, const std::string& value) {
+    if (!text) return std::string();
+    long at = -1;
+    for (long i = 0; text[i] != '\0'; ++i) {
+        if (text[i] != '%') continue;
+        if (text[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        if (at >= 0 || text[i + 1] != 's') {
+            Logger::LogWarn("text shown unformatted: it holds no single plain text conversion");
+            return text;
+        }
+        at = i++;
+    }
+    if (at < 0) {
+        Logger::LogWarn("text shown unformatted: it holds no single plain text conversion");
+        return text;
+    }
+    std::string out;
+    for (long i = 0; text[i] != '\0'; ++i) {
+        if (i == at) {
+            out += value;
+            ++i;
+        } else if (text[i] == '%' && text[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace Game
 }  // namespace Dunmarrow

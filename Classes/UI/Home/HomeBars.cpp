@@ -5,6 +5,7 @@
 #include "System/WarFront.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/MainBottomLayer2.h"
 #include "UI/Home/RoleInfoLayer.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Home/TopLayers.h"
@@ -13,6 +14,10 @@ namespace Dunmarrow {
 
 void CScreenPlayerHooks::RefreshTopBar() {
     if (g_pMainTopLayer) g_pMainTopLayer->InitRoleInfo();
+}
+
+void CScreenPlayerHooks::RefreshFirstChargeState() {
+    if (g_pSideBar) g_pSideBar->RefreshFirstChargeState();
 }
 
 void RegisterHomeBars() {

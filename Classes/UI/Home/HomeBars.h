@@ -11,6 +11,7 @@ namespace Dunmarrow {
 class CScreenPlayerHooks : public Engine::CShellPlayerHooks {
 public:
     void RefreshTopBar() override;
+    void RefreshFirstChargeState() override;
 };
 
 void RegisterHomeBars();

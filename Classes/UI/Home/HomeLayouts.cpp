@@ -1,7 +1,9 @@
 #include "UI/Home/HomeLayouts.h"
 
 #include "UI/Home/GrayBackground.h"
+#include "UI/Home/JoinQQGroupsTipsLayer.h"
 #include "UI/Home/MainBottomLayer.h"
+#include "UI/Home/MainBottomLayer2.h"
 #include "UI/Home/RoleInfoLayer.h"
 #include "UI/Home/SettingLayers.h"
 #include "UI/Home/TopLayers.h"
@@ -32,6 +34,18 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
           RoleCardLayout::kCloseBtn}},
         {SettingLayout::kFile, {SettingLayout::kOkBtn, SettingLayout::kCloseBtn}},
         {SettingLayout::kDeleteFriendFile, {SettingLayout::kDeleteFriendOk, SettingLayout::kDeleteFriendCancel}},
+        {SideBarLayout::kFile,
+         {SideBarLayout::kHeroBtn, SideBarLayout::kHeroDot, SideBarLayout::kEquipBtn, SideBarLayout::kEquipDot,
+          SideBarLayout::kItemBtn, SideBarLayout::kFriendsBtn, SideBarLayout::kFriendsDot, SideBarLayout::kTaskBtn,
+          SideBarLayout::kTaskDot, SideBarLayout::kMenuBtn, SideBarLayout::kMenuDot, SideBarLayout::kChatBtn,
+          SideBarLayout::kChatPanel, SideBarLayout::kChatLabel, SideBarLayout::kChatImage, SideBarLayout::kShopBtn,
+          SideBarLayout::kQQBtn, SideBarLayout::kRankBtn, SideBarLayout::kGrowUpBtn, SideBarLayout::kGrowUpDot,
+          SideBarLayout::kGiftsBtn, SideBarLayout::kGiftsDot, SideBarLayout::kNoticeStrip, SideBarLayout::kNoticeLabel,
+          SideBarLayout::kChristmasBtn, SideBarLayout::kFirstChargeBtn, SideBarLayout::kSevenDayBtn,
+          SideBarLayout::kSevenDayDot, SideBarLayout::kAllianceBtn, SideBarLayout::kAllianceDot,
+          SideBarLayout::kValueActivityBtn, SideBarLayout::kValueActivityDot, SideBarLayout::kGmStrip,
+          SideBarLayout::kGmLabel, SideBarLayout::kLimitActivityBtn, SideBarLayout::kLimitActivityDot}},
+        {QQGroupLayout::kFile, {QQGroupLayout::kFirstGroup, QQGroupLayout::kSecondGroup, QQGroupLayout::kJoinBtn}},
     };
     return lookups;
 }

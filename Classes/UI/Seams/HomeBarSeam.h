@@ -24,6 +24,8 @@ public:
     // The chat and friend handlers' calls (empty until the bar implements them).
     virtual void PushOneNoticeMsg(const GameNet::S_Net_WorldNotice& /*notice*/) {}
     virtual void ShowGmMsg(const GameNet::SGMNoticeInfo& /*notice*/) {}
+    // Ends the GM notice's scrolling (the frame loop, when its display time is over).
+    virtual void HideGmMsg() {}
     // The friend mark: a private message, an application or a stamina gift waits.
     virtual void ShowFriendRedLabel() {}
     // The unlock notice's Go into the bar's equipment list and daily tasks.

@@ -1,0 +1,118 @@
+#pragma once
+// Plays a road script of scripts/roads through the real host binary in real time against the
+// two test servers of a sample scenario (in this process), on one writable folder and device
+// key; gives the console and every frame the servers received. For tests linked with
+// dm_testserver that define DM_HOST_BINARY, DM_ASSETS and DM_SOURCE.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scenario.h"
+#include "test_server.h"
+#include "test_support/temp_dir.h"
+
+namespace dmtest {
+
+inline std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct RoadRequest {
+    std::string server;
+    size_t connection;
+    int type, id;
+    std::vector<uint8_t> payload;
+};
+
+struct RoadRun {
+    int status = -1;
+    std::string console;
+    std::vector<RoadRequest> requests;
+    const RoadRequest* find(int type, int id) const {
+        for (const RoadRequest& r : requests)
+            if (r.type == type && r.id == id) return &r;
+        return nullptr;
+    }
+    int count(int type, int id) const {
+        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                              [&](const RoadRequest& r) { return r.type == type && r.id == id; }));
+    }
+};
+
+class HostRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir_.file("res/assets/localization"));
+        std::filesystem::create_directories(dir_.file("writable"));
+        std::string key = readWholeFile(std::string(DM_ASSETS) + "/netkey.txt");
+        desKey_ = key.substr(0, key.find_first_of("\r\n "));
+    }
+
+    RoadRun play(const std::string& road, const std::string& scenario) {
+        RoadRun run;
+        const std::string text =
+            readWholeFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt");
+        std::map<std::string, testserver::Scenario> scenarios;
+        std::string error;
+        EXPECT_TRUE(testserver::parseScenarios(text, scenarios, error)) << error;
+        testserver::TestServer game(desKey_, scenarios["game"]);
+        EXPECT_TRUE(game.start(0));
+        testserver::fillGamePort(scenarios, game.port());
+        testserver::TestServer login(desKey_, scenarios["login"]);
+        EXPECT_TRUE(login.start(0));
+
+        const std::string entry =
+            "{\"Ip\": \"127.0.0.1\", \"host\": \"localhost\", \"Port\": " + std::to_string(login.port()) + "}";
+        std::ofstream(dir_.file("res/assets/localization/login_ip.json"))
+            << "{\"Ip_Port\": [" << entry << ", " << entry << "], \"Ip_Port_neiwang\": [" << entry << ", " << entry
+            << "], \"Ip_Port_unknown\": [" << entry << ", " << entry << "]}\n";
+        const std::string out = dir_.file("console-" + road + ".txt");
+        const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + DM_ASSETS + "' --writable '" +
+                                    dir_.file("writable") + "/' --local-res '" + dir_.file("res") + "' --key-file '" +
+                                    dir_.file("keys/device.key") + "' --console --real-time --device-info dev-e2e" +
+                                    " --script '" + DM_SOURCE + "/scripts/roads/" + road + ".txt' > '" + out + "' 2>&1";
+        run.status = std::system(command.c_str());
+        run.console = readWholeFile(out);
+        login.stop();
+        game.stop();
+        const std::pair<const char*, const testserver::TestServer*> servers[] = {{"login", &login}, {"game", &game}};
+        for (const auto& s : servers) {
+            const auto records = s.second->connections();
+            for (size_t c = 0; c < records.size(); ++c)
+                for (const auto& f : records[c].frames) run.requests.push_back({s.first, c, f.type, f.id, f.payload});
+        }
+        return run;
+    }
+
+    static void expectInOrder(const std::string& console, const std::vector<std::string>& lines) {
+        size_t from = 0;
+        for (const std::string& line : lines) {
+            const size_t at = console.find(line, from);
+            ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << console;
+            from = at + line.size();
+        }
+    }
+
+    static void expectNoFaultLines(const RoadRun& run) {
+        EXPECT_EQ(run.status, 0) << run.console;
+        for (const char* bad : {"layout json/", "TextureCache: cannot find the image", "ASSERT", "Assert failed"})
+            EXPECT_EQ(run.console.find(bad), std::string::npos) << bad << "\n" << run.console;
+    }
+
+    TempDir dir_;
+    std::string desKey_;
+};
+
+}  // namespace dmtest
