@@ -233,6 +233,14 @@ TEST_F(GuideMask, GuideOffDoesNothingButTheScreenCallStillAnswers) {
     EXPECT_TRUE(sent_.empty());
 }
 
+TEST_F(GuideMask, AFinishedGuideShowsNothingAndLogsNothing) {
+    g_GuideId = kGuideOverId;
+    EXPECT_EQ(OpenDifferentLayerNoviceGuide(), 1);
+    EXPECT_EQ(g_GuideId, kGuideOverId);
+    EXPECT_FALSE(IsNoviceGuideOpen());
+    EXPECT_FALSE(consoleHas("is missing"));
+}
+
 TEST_F(GuideMask, PerLoginReleaseDropsTheMaskAndTheNextLoginBuildsItAgain) {
     const size_t handlers = director()->getTouchDispatcher()->handlerCount();
     showStep(1101);

@@ -118,6 +118,19 @@ TEST_F(GuideAndStory, DuplicateIdsFirstWinsExceptTheGuide) {
     EXPECT_NE(log().find("[TOLVE]: ERROR: [2] {GetReportBufDataByIndex, 38}"), std::string::npos);
 }
 
+TEST_F(GuideAndStory, ASecondGuideLoadReplacesTheRows) {
+    tablec::DatWriter first(12), second(12);
+    first.ints({5, 1, 9, 0, 4, 0}).str("five").ints({1, 2, 0, 2, 0}).endRow();
+    first.ints({6, 0, 9, 0, 4, 1}).str("six").ints({0, 0, 0, 2, 0}).endRow();
+    second.ints({6, 0, 16, 0, 6, 1}).str("new six").ints({0, 0, 0, 3, 1}).endRow();
+    ASSERT_TRUE(Load(mgr().m_FreshmanGuideData, first));
+    ASSERT_TRUE(Load(mgr().m_FreshmanGuideData, second));
+    EXPECT_EQ(mgr().m_FreshmanGuideData.GetGuideNum(), 1);
+    EXPECT_EQ(mgr().m_FreshmanGuideData.getFreshmanGuideInfo(5), nullptr) << "no row survives from the first load";
+    ASSERT_NE(mgr().m_FreshmanGuideData.getFreshmanGuideInfo(6), nullptr);
+    EXPECT_STREQ(mgr().m_FreshmanGuideData.getFreshmanGuideInfo(6)->szText, "new six");
+}
+
 TEST_F(GuideAndStory, PlotSlotsComeFromTheColumnCount) {
     struct SCase {
         int columns;

@@ -3,6 +3,10 @@
 namespace Dunmarrow {
 
 void CFreshmanGuideData::readBuffer() {
+    // A second load replaces the table rather than adding to it (the tests load fixtures over
+    // the sample set).
+    m_rows.clear();
+    m_index.clear();
     m_rows.reserveFor(GetReservableRows(12 * 4));
     for (int i = 0; i < GetRowNum(); ++i) {
         SFreshmanGuide r;

@@ -303,7 +303,8 @@ void CGrayBackground::AddArrowGuideStep() {
 // --- free functions --------------------------------------------------------------------------
 
 void g_AddGrayLayer() {
-    if (!guideOn()) return;
+    // A finished guide has no next row: every screen entry would otherwise log one missing.
+    if (!guideOn() || g_GuideId == kGuideOverId) return;
     const int id = g_bInTheSameLayer ? g_GuideId : g_GuideId + 1;
     const SFreshmanGuide* row = guideRow(id);
     if (!row) {
