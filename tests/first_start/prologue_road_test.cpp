@@ -2,7 +2,13 @@
 // scripts/roads/prologue.txt (a new role, the first-start screen, the prologue battle with its
 // three dialogues, the home screen) against the test server in this process. Checked: what the
 // server received, the screens in order and the start-animation state and progress the game
-// reports on the console.
+// reports on the console. The road does not yet press through the newbie guide's battle
+// lessons (steps 1000 to 1007), which wait for events of their own: the run's local resources
+// carry the sample guide table without them, so the prologue plays as without a guide.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "test_support/host_road.h"
@@ -12,6 +18,18 @@ namespace {
 class PrologueRoad : public dmtest::HostRoadTest {};
 
 TEST_F(PrologueRoad, ANewRolePlaysThePrologueAndLandsOnTheHomeScreen) {
+    // The local resources come before the packaged ones.
+    std::filesystem::create_directories(dir_.file("res/assets/data"));
+    {
+        std::ifstream in(std::string(DM_SOURCE) + "/assets/tables/fresh_player_Tips.txt");
+        std::ofstream out(dir_.file("guide.txt"));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("100", 0) != 0 || line.size() < 5 || line[3] < '0' || line[3] > '7' || line[4] != ' ')
+                out << line << "\n";
+    }
+    const std::string compile = std::string("'") + DM_TABLEC_EXE + "' compile '" + dir_.file("guide.txt") + "' '" +
+                                dir_.file("res/assets/data/fresh_player_Tips.dat") + "'";
+    ASSERT_EQ(std::system(compile.c_str()), 0);
     const dmtest::RoadRun run = play("prologue", "prologue");
     expectNoFaultLines(run);
     expectInOrder(run.console, {"open the interface[3] CCreateNameLayer", "open the interface[42] CStartArmatureLayer",
