@@ -343,12 +343,11 @@ TEST(BattleScreenResources, TheSampleHoldsTheSoundsAndTheTipTheScreenUses) {
         ASSERT_NE(row->szFileName, nullptr) << id;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(DM_ASSETS) + "/sound/android/" + row->szFileName)) << id;
     }
-    // The auto-tap tip's string is there (the sample's holds no conversion: shown as it stands).
+    // The auto-tap tip's string is there and takes the unlock level.
     eng::FileUtils::getInstance()->reset();
     eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
     Game::initializeGameString();
-    EXPECT_STRNE(Game::GameString(164), "");
-    EXPECT_EQ(Game::FormatGameStringInt(164, 9), Game::GameString(164));
+    EXPECT_EQ(Game::FormatGameStringInt(164, 9), "9级开启自动战斗");
 }
 
 }  // namespace
