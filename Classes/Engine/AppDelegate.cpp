@@ -5,6 +5,7 @@
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
+#include "UI/Home/StartArmatureLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Before the first frame handles ShowLogo, which opens the logo screen.
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
+    Dunmarrow::RegisterStartArmatureScreen();
     Dunmarrow::RegisterStageScreens();
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();

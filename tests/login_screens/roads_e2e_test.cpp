@@ -47,7 +47,7 @@ TEST_F(LoginRoads, NewPlayerTypesInChoosesTheSecondServerAndCreatesARole) {
     expectInOrder(run.console, {"open the interface[24] CLogoLayer", "open the interface[1] CLoginLayer",
                                 "open the interface[7] SelectServerLayer", "open the interface[2] CLoginSelectServerLayer",
                                 "open the interface[7] SelectServerLayer", "open the interface[6] CPlayerSelectLayer",
-                                "open the interface[3] CCreateNameLayer", "Interface{42}"});
+                                "open the interface[3] CCreateNameLayer", "open the interface[42] CStartArmatureLayer"});
     const std::vector<std::pair<int, int>> expected = {{1, 6}, {2, 29}, {2, 4}, {17, 1}};
     EXPECT_EQ(run.kinds(), expected);
 

@@ -138,7 +138,7 @@ TEST(HostRun, TheNewPlayerRoadCreatesARoleAndReachesTheFirstStart) {
                                                       "server 0\n"
                                                       "until open the interface[6] 10\n"
                                                       "create-role Fern 1\n"
-                                                      "until Interface{42} CStartArmatureLayer is not available 10\n");
+                                                      "until open the interface[42] CStartArmatureLayer 10\n");
     ASSERT_EQ(road.status, 0) << road.console;
     const std::vector<std::pair<int, int>> game = {{2, 29}, {2, 4}, {17, 1}};
     EXPECT_EQ(keys(road.game), game);

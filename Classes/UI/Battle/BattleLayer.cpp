@@ -10,6 +10,7 @@
 #include "Core/Random.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/MissionData.h"
+#include "Data/login/LoginState.h"
 #include "Data/login/LoginValues.h"
 #include "Data/role/Player.h"
 #include "Data/role/PlayerHooks.h"
@@ -647,11 +648,15 @@ void CBattleLayer::BattleEnd(int /*result*/) {
     if (prologue()) {
         // The prologue sends no result; its closing dialogue and progress are the story box's.
         data().releaseData();
+        // From here every battle is a normal one.
+        g_iPlayStartAnumationState = 2;
         data().SetAutoMode(BAM_Manual);
         if (m_pGoldLayer) m_pGoldLayer->setVisible(false);
         addHighWarBackImage();
         Game::OpenPlotLayer(6, 1);
         Data::g_PassMissionInfo.dwMissionId = kFirstStage;
+        eng::Console::writef("CBattleLayer: the prologue is over: start-animation state %d, progress mission %u",
+                             static_cast<int>(g_iPlayStartAnumationState), Data::g_PassMissionInfo.dwMissionId);
         return;
     }
     data().sendMsg();
