@@ -8,6 +8,7 @@
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -35,6 +36,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLoginScreens();
     Dunmarrow::RegisterHomeBars();
     Dunmarrow::RegisterStartArmatureScreen();
+    Dunmarrow::RegisterStageScreens();
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();

@@ -163,10 +163,10 @@ TEST_F(GmRepliesTest, AJumpAcrossToAFirstChapterRowTheTableLacksKeepsTheEliteId)
     ASSERT_NE(row, nullptr);
     row->iPosInBigChapter = 5;
     row->iBigChapter = 1;
-    Progress(203, 20301, 29301);
+    Progress(203, 20301, 19601);
     Data(9, 20102);
     EXPECT_EQ(Dunmarrow::Data::g_PassMissionInfo.dwStoryId, 201u);
-    EXPECT_EQ(Dunmarrow::Data::g_PassMissionInfo.dwEliteMissionId, 29301u);
+    EXPECT_EQ(Dunmarrow::Data::g_PassMissionInfo.dwEliteMissionId, 19601u);
     EXPECT_TRUE(ConsoleHas("elite chapter row missing"));
 }
 

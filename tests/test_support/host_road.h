@@ -60,7 +60,8 @@ protected:
         desKey_ = key.substr(0, key.find_first_of("\r\n "));
     }
 
-    RoadRun play(const std::string& road, const std::string& scenario) {
+    // `hostArgs`: further options of the host, as shell words (e.g. "--seed 7").
+    RoadRun play(const std::string& road, const std::string& scenario, const std::string& hostArgs = "") {
         RoadRun run;
         const std::string text =
             readWholeFile(std::string(DM_SOURCE) + "/tools/testserver/scenarios/" + scenario + ".txt");
@@ -82,7 +83,7 @@ protected:
         const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + DM_ASSETS + "' --writable '" +
                                     dir_.file("writable") + "/' --local-res '" + dir_.file("res") + "' --key-file '" +
                                     dir_.file("keys/device.key") + "' --console --real-time --device-info dev-e2e" +
-                                    " --script '" + DM_SOURCE + "/scripts/roads/" + road + ".txt' > '" + out + "' 2>&1";
+                                    " --script '" + DM_SOURCE + "/scripts/roads/" + road + ".txt' " + hostArgs + " > '" + out + "' 2>&1";
         run.status = std::system(command.c_str());
         run.console = readWholeFile(out);
         login.stop();
