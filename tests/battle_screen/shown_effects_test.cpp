@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "Config/GameConfig.h"
+#include "Config/GameString.h"
+#include "Data/doc/SoundData.h"
+#include "UI/Common/GameStringFormat.h"
 #include "Data/role/PlayerHooks.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
@@ -324,6 +327,27 @@ TEST(BattleScreenResources, TheSampleHoldsWhatTheScreenNames) {
     back->release();
     eng::AutoreleasePool::instance().drain();  // the creation's own reference
     store->removeArmatureFileInfo(moving);
+}
+
+
+TEST(BattleScreenResources, TheSampleHoldsTheSoundsAndTheTipTheScreenUses) {
+    // Gold 16, voices 20/21 and 34/35, rage action 22/24 and 52, click 2, mark 51; music 6, 7, 19.
+    std::ifstream in(std::string(DM_ASSETS) + "/data/GameSound.dat", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CSoundBaseData sounds;
+    sounds.SetPlatformType(2);
+    ASSERT_TRUE(sounds.LoadContentFromMemory(bytes.data(), bytes.size(), "GameSound.dat"));
+    for (unsigned id : {2u, 16u, 20u, 21u, 22u, 24u, 34u, 35u, 51u, 52u, 6u, 7u, 19u}) {
+        const strSoundBaseData* row = sounds.getSoundByMap(id);
+        ASSERT_NE(row, nullptr) << id;
+        ASSERT_NE(row->szFileName, nullptr) << id;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(DM_ASSETS) + "/sound/android/" + row->szFileName)) << id;
+    }
+    // The auto-tap tip's string is there and takes the unlock level.
+    eng::FileUtils::getInstance()->reset();
+    eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
+    Game::initializeGameString();
+    EXPECT_EQ(Game::FormatGameStringInt(164, 9), "9级开启自动战斗");
 }
 
 }  // namespace

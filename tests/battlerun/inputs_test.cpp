@@ -51,6 +51,12 @@ TEST(RunOptions, Defaults) {
     EXPECT_NEAR(r.options.step, 1.0 / 60.0, 1e-12);
     EXPECT_TRUE(r.options.trace.empty());
     EXPECT_TRUE(parseRunOptions(Words("--help")).options.help);
+    // The prologue: its mission, and a new role's guide step unless one is given.
+    const OptionsParse prologue = parseRunOptions(Words("--assets A --lineup L --prologue --screen"));
+    ASSERT_TRUE(prologue.ok) << prologue.error;
+    EXPECT_EQ(prologue.options.mission, kPrologueMission);
+    EXPECT_EQ(prologue.options.guide, kGuideNewRole);
+    EXPECT_EQ(parseRunOptions(Words("--assets A --lineup L --prologue --screen --guide 1006")).options.guide, 1006);
 }
 
 TEST(RunOptions, BadOptionsAreNamed) {
@@ -75,6 +81,10 @@ TEST(RunOptions, BadOptionsAreNamed) {
         {"--assets A --lineup L --mission 1 --max-seconds 0", "--max-seconds"},
         {"--assets A --lineup L --mission 1 --trace", "--trace"},
         {"--assets A --lineup L --mission 1 --frobnicate", "--frobnicate"},
+        {"--assets A --lineup L --prologue", "--screen"},
+        {"--assets A --lineup L --prologue --screen --mission 1", "--prologue"},
+        {"--assets A --lineup L --prologue --screen --pvp", "--prologue"},
+        {"--assets A --lineup L --prologue --screen --kind 7", "--kind"},
     };
     for (const Case& c : cases) {
         const OptionsParse r = parseRunOptions(Words(c.line));

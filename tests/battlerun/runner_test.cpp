@@ -293,7 +293,7 @@ TEST_F(Runner, BadInputIsNamedWithExitCodeTwo) {
     std::ofstream(tmp.file("bad.script")) << "tap\nfly\n";
     struct Case { std::string args, message; };
     const Case cases[] = {
-        {assets + lineup, "give either --mission ID or --pvp"},
+        {assets + lineup, "give one of --mission ID, --pvp and --prologue"},
         {assets + " --lineup " + tmp.file("none.lineup") + " --mission 10101", "cannot read the lineup"},
         {assets + " --lineup " + tmp.file("bad.lineup") + " --mission 10101", "hero 9999 is not in the hero table"},
         {assets + lineup + " --mission 77777", "mission 77777 is not in the mission table"},

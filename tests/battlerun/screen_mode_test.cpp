@@ -10,6 +10,10 @@
 #include <fstream>
 
 #include "Data/doc/GameDataManager.h"
+#include "Data/login/LoginState.h"
+#include "Data/login/LoginValues.h"
+#include "System/BattleLayerData.h"
+#include "UI/Battle/PlotRevalLayer.h"
 #include "UI/Battle/BattleLayer.h"
 #include "engine/director.h"
 #include "engine/node.h"
@@ -81,6 +85,33 @@ TEST(ScreenMode, TouchesReachTheScreenInDesignPoints) {
     const Played played = Play(OnScreen(StageOptions(10101, "starter.lineup")), script);
     ASSERT_EQ(played.result.exitCode, kExitEnded) << played.result.error;
     EXPECT_EQ(Items(played.trace, "E1").size(), 2u);
+}
+
+TEST(ScreenMode, ThePrologueFollowsItsDialoguesAndSendsNoResult) {
+    RunOptions o = OnScreen(StageOptions(kPrologueMission, "starter.lineup"));
+    o.prologue = true;
+    o.guide = kGuideNewRole;
+    // A touch a second closes the dialogues line by line (and taps the captain between them).
+    std::string script;
+    for (int i = 0; i < 300; ++i) script += "wait 1s\ntap\n";
+    const RunOptions stage = OnScreen(StageOptions(10101, "starter.lineup"));
+    const Played before = Play(stage);
+
+    const Played first = Play(o, script);
+    ASSERT_EQ(first.result.exitCode, kExitEnded) << first.result.error;
+    EXPECT_EQ(first.result.result, 1);
+    // Each dialogue is reported as it shows (1000041, 1000071, 1000061); no result, no pick-up.
+    EXPECT_EQ(Items(first.trace, "Q 2 21"),
+              (std::vector<std::string>{"Q 2 21 69420f00", "Q 2 21 87420f00", "Q 2 21 7d420f00"}));
+    EXPECT_TRUE(Items(first.trace, "Q 6").empty());
+    EXPECT_EQ(Dunmarrow::g_iPlayStartAnumationState, 2);
+    EXPECT_EQ(Dunmarrow::Data::g_PassMissionInfo.dwMissionId, 10101u);
+    EXPECT_EQ(Dunmarrow::Battle::CBattleLayerData::SharedBattleBaseData()->GetAutoMode(), Dunmarrow::Battle::BAM_Manual);
+    EXPECT_FALSE(Dunmarrow::Battle::g_pPlotLayer && Dunmarrow::Battle::g_pPlotLayer->getParent()) << "the last closed";
+
+    EXPECT_EQ(Play(o, script).trace, first.trace);
+    // A stage afterwards starts from no story progress again: nothing of the prologue is due.
+    EXPECT_EQ(Play(stage).trace, before.trace);
 }
 
 TEST(ScreenMode, ExitConfirmedOnScreenLosesTheBattle) {

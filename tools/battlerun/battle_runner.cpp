@@ -11,6 +11,9 @@
 #include "Config/GameConfig.h"
 #include "Core/Random.h"
 #include "Data/doc/GameDataManager.h"
+#include "Data/login/LoginState.h"
+#include "Data/login/LoginValues.h"
+#include "Data/role/PlayerHooks.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Player.h"
 #include "GameLogic/Effect/EffectManage.h"
@@ -27,6 +30,7 @@
 #include "engine/ref.h"
 #include "Engine/GameScene.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Battle/PlotRevalLayer.h"
 
 namespace battlerun {
 
@@ -74,6 +78,16 @@ GameNet::SSCHero heroRecord(const LineupHero& h, uint64_t uniqueId) {
 
 // Waiting overlay of the runner: requests that await a reply raise it, the battle lowers it.
 bool g_overlay = false;
+
+// The battle reads the start-animation state through the player hooks, as the shell gives it.
+class RunnerPlayerHooks : public Data::IPlayerHooks {
+public:
+    int PlayStartAnimationState() const override { return g_iPlayStartAnumationState; }
+};
+RunnerPlayerHooks g_playerHooks;
+
+// A story dialogue is on screen (the box is kept for the run, in the scene while it shows).
+bool dialogueShown() { return Battle::g_pPlotLayer && Battle::g_pPlotLayer->getParent(); }
 
 }  // namespace
 
@@ -124,8 +138,17 @@ bool BattleRunner::prepare(const RunOptions& o, const Lineup& lineup, std::strin
     view_.reset();
     eng::HandoffQueue::instance().drain();
 
+    Front::g_WarFront.ReleaseHighWarHero();
     Random::Seed(static_cast<long>(o.seed));
     g_GuideId = static_cast<uint16_t>(o.guide);
+    // A normal battle comes after the prologue, with no story progress; the prologue is a new
+    // role's, whose task info leaves mission 10000 with no dialogue reported.
+    g_iPlayStartAnumationState = o.prologue ? 0 : 2;
+    Data::g_PassMissionInfo = Data::SPassMissionInfo();
+    if (o.prologue) {
+        Data::g_PassMissionInfo.dwMissionId = kPrologueMission;
+        Data::g_PassMissionInfo.dwStoryId = kPrologueMission / 100;
+    }
     g_iPVEOrPVP = o.pvp ? 2 : 1;
     g_iMissionID = o.pvp ? 0 : o.mission;
     g_iActID = static_cast<uint16_t>(o.activity);
@@ -293,6 +316,7 @@ bool BattleRunner::begin(const RunOptions& o, const Lineup& lineup, const std::v
         trace_->request(frame_, type, id, payload.data(), payload.size());
     });
     GameNet::setNetDelayHook([](bool) { g_overlay = true; });
+    Data::SetPlayerHooks(&g_playerHooks);
     Battle::SBattleShellHooks hooks;
     hooks.removeNetDelayLayer = [] { g_overlay = false; };
     hooks.netDelayShown = [] { return g_overlay; };
@@ -354,7 +378,8 @@ bool BattleRunner::stepScreen(float dt) {
     screen_.frame(dt);
     noteState(trace);
     if (frameHook_) frameHook_(frameContext_, frame_);
-    if (ended_) {
+    // The prologue's end shows its closing dialogue: the run goes on until it is closed.
+    if (ended_ && !(options_.prologue && dialogueShown())) {
         result_.result = endResult_;
         result_.stars = Front::g_WarFront.GetWarStartNum();
         trace.end(frame_, result_.result, result_.stars);
@@ -384,6 +409,7 @@ RunResult BattleRunner::finish() {
     setBattleEventObserver(nullptr);
     GameNet::setNetRequestSink(nullptr);
     GameNet::setNetDelayHook(nullptr);
+    Data::SetPlayerHooks(nullptr);
     Battle::SetBattleShellHooks(Battle::SBattleShellHooks());
     Battle::SetBattleScreen(nullptr);
     return result_;

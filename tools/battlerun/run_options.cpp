@@ -5,12 +5,14 @@
 namespace battlerun {
 
 std::string runUsage() {
-    return "usage: dunmarrow-battle --assets DIR --lineup FILE (--mission ID | --pvp) [options]\n"
+    return "usage: dunmarrow-battle --assets DIR --lineup FILE (--mission ID | --pvp | --prologue) [options]\n"
            "Plays one battle headless and prints its trace.\n"
            "  --assets DIR       the resources (data/*.dat, configuration, armature files)\n"
            "  --lineup FILE      the player's deck (and the arena opponent's)\n"
            "  --mission ID       the stage to fight\n"
            "  --pvp              an arena battle against the lineup's opponent\n"
+           "  --prologue         a new role's first battle (mission 10000, its dialogues due); needs\n"
+           "                     --screen; the guide step defaults to 1000\n"
            "  --kind K           1 stage (default), 2 activity, 4 world boss, 7 festival\n"
            "  --activity ID      the activity id of kind 2\n"
            "  --boss-hp N        the world boss's HP of kind 4\n"
@@ -29,7 +31,7 @@ std::string runUsage() {
 OptionsParse parseRunOptions(const std::vector<std::string>& args) {
     OptionsParse r;
     RunOptions& o = r.options;
-    bool missionGiven = false, kindGiven = false, activityGiven = false, bossHpGiven = false;
+    bool missionGiven = false, kindGiven = false, activityGiven = false, bossHpGiven = false, guideGiven = false;
     auto fail = [&](const std::string& why) {
         r.ok = false;
         r.error = why;
@@ -52,6 +54,8 @@ OptionsParse parseRunOptions(const std::vector<std::string>& args) {
             o.pvp = true;
         } else if (name == "--screen") {
             o.screen = true;
+        } else if (name == "--prologue") {
+            o.prologue = true;
         } else if (name == "--assets" || name == "--lineup" || name == "--script" || name == "--trace") {
             if (!take() || value.empty()) return fail(name + " needs a file or folder name");
             (name == "--assets" ? o.assets : name == "--lineup" ? o.lineup : name == "--script" ? o.script : o.trace) =
@@ -84,6 +88,7 @@ OptionsParse parseRunOptions(const std::vector<std::string>& args) {
         } else if (name == "--guide") {
             if (!take() || !parseInteger(value, 0, 65535, &n)) return fail("--guide needs a guide step from 0 to 65535");
             o.guide = static_cast<int>(n);
+            guideGiven = true;
         } else if (name == "--max-seconds") {
             if (!take() || !parseNumber(value, 0.001, 1e6, &o.maxSeconds))
                 return fail("--max-seconds needs seconds above 0 (at most 1000000)");
@@ -93,7 +98,14 @@ OptionsParse parseRunOptions(const std::vector<std::string>& args) {
     }
     if (o.assets.empty()) return fail("--assets DIR is required");
     if (o.lineup.empty()) return fail("--lineup FILE is required");
-    if (missionGiven == o.pvp) return fail("give either --mission ID or --pvp");
+    if (int(missionGiven) + int(o.pvp) + int(o.prologue) != 1) return fail("give one of --mission ID, --pvp and --prologue");
+    if (o.prologue) {
+        // Its stages follow the story dialogues, which only the battle screen shows.
+        if (!o.screen) return fail("--prologue needs --screen");
+        if (kindGiven || activityGiven || bossHpGiven) return fail("--kind, --activity and --boss-hp are not for --prologue");
+        o.mission = kPrologueMission;
+        if (!guideGiven) o.guide = kGuideNewRole;
+    }
     if (o.pvp && (kindGiven || activityGiven || bossHpGiven))
         return fail("--kind, --activity and --boss-hp are for stage battles, not --pvp");
     if (activityGiven != (o.kind == 2)) return fail("--activity ID goes with --kind 2, and --kind 2 needs it");

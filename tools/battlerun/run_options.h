@@ -1,6 +1,6 @@
 #pragma once
 // The runner's command line:
-//   dunmarrow-battle --assets DIR --lineup FILE (--mission ID | --pvp) [--kind 1|2|4|7]
+//   dunmarrow-battle --assets DIR --lineup FILE (--mission ID | --pvp | --prologue) [--kind 1|2|4|7]
 //     [--activity ID] [--boss-hp N] [--seed N] [--step S] [--mode 1|2|3] [--guide N]
 //     [--script FILE] [--max-seconds S] [--trace FILE] [--screen]
 #include <cstdint>
@@ -11,6 +11,10 @@ namespace battlerun {
 
 // The guide step that means the newbie guide is over.
 constexpr int kGuideOver = 65530;
+// A new role's guide step, the prologue's default.
+constexpr int kGuideNewRole = 1000;
+// The first battle of a new role.
+constexpr int kPrologueMission = 10000;
 
 struct RunOptions {
     std::string assets;
@@ -28,6 +32,7 @@ struct RunOptions {
     double maxSeconds = 600;  // of battle time
     std::string trace;        // empty: stdout
     bool screen = false;      // the real battle screen in the root scene instead of the headless view
+    bool prologue = false;    // the first battle of a new role (mission kPrologueMission, on screen)
     bool help = false;
 };
 

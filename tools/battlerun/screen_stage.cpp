@@ -8,6 +8,7 @@
 #include "System/WarFront.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Battle/ExitBattleLayer.h"
+#include "UI/Battle/PlotRevalLayer.h"
 #include "engine/armature/armature.h"
 #include "engine/director.h"
 #include "engine/node.h"
@@ -60,6 +61,8 @@ void ScreenStage::detach() {
 void ScreenStage::frame(float dt) { eng::Director::getInstance()->mainLoop(dt); }
 
 void ScreenStage::closeScreen() {
+    // A dialogue left open (a run that timed out) would swallow the next battle's touches.
+    if (Battle::g_pPlotLayer && Battle::g_pPlotLayer->getParent()) Battle::g_pPlotLayer->removeFromParentAndCleanup(true);
     Game::CRootScene::ReleaseInterface(Game::UILT_Battle);
     // The leave's removals are released with the pass's autorelease pool.
     eng::Director::getInstance()->setFrameHook(nullptr);

@@ -7,6 +7,9 @@
 #include "System/BattleLayerData.h"
 #include "System/BattleOpponent.h"
 #include "System/BattleScreen.h"
+#include "System/WarFront.h"
+#include "Data/doc/GameDataManager.h"
+#include "Data/doc/MissionData.h"
 #include "UI/Battle/BattleWidgets.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_animation.h"
@@ -73,18 +76,59 @@ void CBattleHeroNode::attachFrame(eng::ui::ImageView* frame, eng::Node* layout, 
     if (layout) layout->addChild(frame, z, m_iFighter + 1000);
 }
 
-void CBattleHeroNode::attachFigure(int picId) {
+eng::Armature* CBattleHeroNode::createFigure(int picId, const eng::Vec2& anchor) {
     const std::string name = figureName(picId);
-    if (!eng::ArmatureDataManager::getInstance()->getArmatureData(name)) return;
+    if (!m_pFrame || !eng::ArmatureDataManager::getInstance()->getArmatureData(name)) return nullptr;
     m_pArmature = eng::Armature::create(name);
-    if (!m_pArmature) return;
-    m_pArmature->setAnchorPoint(eng::Vec2(0.5f, 0));
-    m_pArmature->setPosition(eng::Vec2(0, 10));
-    if (m_iFighter % 2 == 0) m_pArmature->setScaleX(-m_pArmature->getScaleX());
+    if (!m_pArmature) return nullptr;
+    m_pArmature->setAnchorPoint(anchor);
     m_fFigureHeight = m_pArmature->getContentSize().height;
-    m_EffectOffset = eng::Vec2(0, m_fFigureHeight * 0.5f);
-    m_pFrame->addChild(m_pArmature, 1);
+    return m_pArmature;
+}
+
+void CBattleHeroNode::showFigure(float scaleV, int z) {
+    m_fScaleV = scaleV;
+    // An even fighter index faces the other way: only the horizontal scale is negated.
+    m_pArmature->setScaleX(m_iFighter % 2 == 0 ? -scaleV : scaleV);
+    m_pArmature->setScaleY(scaleV);
+    m_pFrame->addChild(m_pArmature, z);
     m_pArmature->getAnimation()->play(kActionNames[0]);
+}
+
+void CBattleHeroNode::setHeroArmature(int picId) {
+    if (!createFigure(picId, eng::Vec2(0.5f, 0))) return;
+    const float scale = configuredScale(g_fHeroScale);
+    const float sh = m_iFighter % 2 == 0 ? -scale : scale;
+    m_pArmature->setPosition(eng::Vec2(m_pArmature->getOffsetPoints().x * sh, 10));
+    m_EffectOffset = eng::Vec2(0, m_fFigureHeight * scale * 0.5f);
+    showFigure(scale, 1);
+}
+
+float CBattleHeroNode::MonsterGroupScale(int position) {
+    const SMissionBaseData* mission = Front::g_WarFront.GetMissionData();
+    if (!mission || !GGameDataMgr || position < 0 || position >= SMonsterGroupData::kPlaces) return 1.0f;
+    const SMonsterGroupData* group =
+        GGameDataMgr->m_MonsterGroupData.GetMonsterGroup(mission->GetMonsterGroupId(Front::g_WarFront.GetWaveIndex()));
+    return group ? configuredScale(group->aPlaces[position].fScale) : 1.0f;
+}
+
+void CBattleHeroNode::setMonsterPostition(int position) {
+    // A boss's effects stand below its frame with or without a figure.
+    if (m_bBoss) m_EffectOffset = kBossFigureOffset;
+    if (!m_pArmature) return;
+    const float sv = MonsterGroupScale(position);
+    const float sh = m_iFighter % 2 == 0 ? -sv : sv;
+    const eng::Vec2 offset = m_pArmature->getOffsetPoints();
+    int z = 2;
+    if (m_bBoss) {
+        // The boss's figure hangs from its frame at the top of the field.
+        m_pArmature->setPosition(eng::Vec2(offset.x + kBossFigureOffset.x, offset.y + kBossFigureOffset.y));
+        z = 1;
+    } else {
+        m_pArmature->setPosition(eng::Vec2(offset.x * sh, sv * (offset.y + 30)));
+        m_EffectOffset = eng::Vec2(0, m_fFigureHeight * sv * 0.5f);
+    }
+    showFigure(sv, z);
 }
 
 void CBattleHeroNode::removeFigure() {
@@ -99,22 +143,14 @@ void CBattleHeroNode::setCaptainArmature(int fighter) {
     if (!m_pFrame) return;
     const int side = fighter > 0 ? 1 : -1;
     m_iPicId = CBattleLayerData::SharedBattleBaseData()->getCaptainHeroPicId(side);
-    const std::string name = figureName(m_iPicId);
-    if (!eng::ArmatureDataManager::getInstance()->getArmatureData(name)) return;
-    m_pArmature = eng::Armature::create(name);
-    if (!m_pArmature) return;
+    if (!createFigure(m_iPicId, eng::Vec2(0.5f, 0))) return;
     const float scale = configuredScale(g_fHeroCaptainScale);
-    m_fScaleV = scale;
-    m_pArmature->setAnchorPoint(eng::Vec2(0.5f, 0));
-    m_pArmature->setScale(scale);
     // An enemy captain of a female opponent stands lower: her figure is drawn taller.
     float y = 30;
     if (side < 0) y = BattleOpponent().gender == 1 ? -60.0f : 40.0f;
     m_pArmature->setPosition(eng::Vec2(m_pArmature->getOffsetPoints().x * scale, y));
-    m_fFigureHeight = m_pArmature->getContentSize().height;
     m_EffectOffset = eng::Vec2(0, m_fFigureHeight * scale * 0.5f - (side < 0 ? 30.0f : 0.0f));
-    m_pFrame->addChild(m_pArmature, 1);
-    m_pArmature->getAnimation()->play(kActionNames[0]);
+    showFigure(scale, 1);
 }
 
 void CBattleHeroNode::setCaptainHeadIcon(int picId) {
@@ -142,7 +178,7 @@ void CBattleHeroNode::initializeHeroInfo(int picId, int race, int fighter, eng::
     if (fighter == 1 || fighter == -1)
         setCaptainArmature(fighter);
     else
-        attachFigure(m_iPicId);
+        setHeroArmature(m_iPicId);
     setHpBar(100);
     setEneryBar(0);
 }
@@ -161,8 +197,9 @@ void CBattleHeroNode::initializeMonsterInfo(int picId, int race, int fighter, in
     m_bBoss = bossSlot != 0 && bossSlot == -fighter;
     m_FramePoint = m_bBoss ? kBossFramePoint : GetMonsterNodePoint(-fighter);
     attachFrame(m_bBoss ? createBossHpImage(HeroTypeBGFile(race)) : createHpImage(HeroTypeBGFile(race)), layout, 2);
-    attachFigure(picId);
-    if (m_bBoss) m_EffectOffset = eng::Vec2(-10, -272);
+    removeBuffTagArmature();
+    createFigure(picId, eng::Vec2(0.5f, 0.5f));
+    setMonsterPostition(-fighter - 1);
     setHpBar(100);
     m_iRedPercent = 100;
     if (m_pRedBar) m_pRedBar->setPercent(100);

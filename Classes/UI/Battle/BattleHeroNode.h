@@ -24,6 +24,8 @@ eng::Vec2 GetHeroNodePoint(int fighter, bool pvp);
 eng::Vec2 GetMonsterNodePoint(int slot);
 // The boss's frame stands here whatever its slot.
 inline constexpr eng::Vec2 kBossFramePoint(384, 1150);
+// A boss's figure and its effects stand this far from its frame.
+inline constexpr eng::Vec2 kBossFigureOffset(-10, -272);
 // Frame picture by race 0..3 (any other race: entry 0).
 const char* HeroTypeBGFile(int race);
 
@@ -72,6 +74,15 @@ public:
     void SwitchCapatin(int captain, int picId, bool pvp);
     // The captain's figure of side `fighter` (1 own, -1 enemy) in the frame.
     void setCaptainArmature(int fighter);
+    // An own or PvP hero's figure: the configured hero scale, mirrored for an even index.
+    void setHeroArmature(int picId);
+    // A monster's figure at wave place `position` (0..10): the scale its monster group gives
+    // that place in the front's current wave (1 without a group or for a scale of 0), mirrored
+    // for an even index; a boss's hangs below its frame.
+    void setMonsterPostition(int position);
+    static float MonsterGroupScale(int position);
+    float figureScale() const { return m_fScaleV; }
+    eng::Vec2 effectOffset() const { return m_EffectOffset; }
     // The frame's child 8 shows head icon "m_a_%04d" of `picId` (made at (-90, 0), scale 0.5).
     static constexpr int kHeadIconTag = 8;
     void setCaptainHeadIcon(int picId);
@@ -111,7 +122,10 @@ public:
 
 private:
     void attachFrame(eng::ui::ImageView* frame, eng::Node* layout, int z);
-    void attachFigure(int picId);
+    // The figure by picture id with its anchor (not yet in the frame); null without data.
+    eng::Armature* createFigure(int picId, const eng::Vec2& anchor);
+    // Scales the figure (mirrored for an even index), adds it to the frame and lets it breathe.
+    void showFigure(float scaleV, int z);
     void removeFigure();
 
     int m_iFighter = 0;

@@ -70,9 +70,13 @@ float CBattleHeroNode::playTimedEffect(int effectId) {
 float CBattleHeroNode::playGatherQiEffect(int effectId) {
     if (!IsLive()) return 0;
     if (m_pArmature) {
-        const float scale = m_pArmature->getScale();
-        m_pArmature->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, scale - 0.05f),
-                                                     eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.1f, scale)));
+        // Each axis shrinks by 0.05 on its own: a mirrored figure keeps facing its way and
+        // never turns upside down.
+        const float sx = m_pArmature->getScaleX();
+        const float sy = m_pArmature->getScaleY();
+        const float smallX = sx < 0 ? sx + 0.05f : sx - 0.05f;
+        m_pArmature->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, smallX, sy - 0.05f),
+                                                     eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.1f, sx, sy)));
     }
     return playTimedEffect(effectId);
 }
