@@ -1,6 +1,7 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
+#include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -16,6 +17,8 @@ AppDelegate::~AppDelegate() {
     // Before anything the resource thread uses goes: the process ends right after this.
     Dunmarrow::Engine::stopResourceThread();
     eng::AudioEngine::end();
+    // Messages queued in the last frame are never handled now.
+    Dunmarrow::EventSystem::clearEventMsgList();
     eng::Director* director = eng::Director::getInstance();
     if (m_view && director->getOpenGLView() == m_view.get()) director->setOpenGLView(nullptr);
 }
