@@ -73,6 +73,7 @@ constexpr const char kNumberSheet[] = "json/texture/pic/sz/pic_shuzizuhe_005.png
 constexpr int kTapEffect = 57;  // effect-table row played where a captain tap was touched
 constexpr int kGuideTapStep = 1001;
 constexpr int kGuideQteStep = 1006;
+constexpr uint16_t kGuideHomeStep = 1101;  // 1007's hand-over
 constexpr const char kMovingBackFile[] = "json/texture/guanka/guanka_tj.ExportJson";
 constexpr const char kMovingBackName[] = "guanka_tj";
 
@@ -653,6 +654,7 @@ void CBattleLayer::BattleEnd(int /*result*/) {
         data().SetAutoMode(BAM_Manual);
         if (m_pGoldLayer) m_pGoldLayer->setVisible(false);
         addHighWarBackImage();
+        endPrologueLessons();
         Game::OpenPlotLayer(6, 1);
         Data::g_PassMissionInfo.dwMissionId = kFirstStage;
         eng::Console::writef("CBattleLayer: the prologue is over: start-animation state %d, progress mission %u",
@@ -660,6 +662,18 @@ void CBattleLayer::BattleEnd(int /*result*/) {
         return;
     }
     data().sendMsg();
+}
+
+// The story trigger shows nothing while the guide mask is in the scene, and the fight can end
+// during a lesson that lets it run (1001, 1004 to 1006): the lessons then end as 1007's last words
+// end them, handing over to the home screen's first step, so the closing dialogue can open.
+void CBattleLayer::endPrologueLessons() {
+    if (!IsNercomerGuideIds(1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 0)) return;
+    eng::Console::writef("CBattleLayer: the prologue ended during guide step %d: the lessons end",
+                         static_cast<int>(g_GuideId));
+    g_GuideId = kGuideHomeStep;
+    sendNoviceGuideMsg(kGuideHomeStep);
+    g_RemoveGrayLayer();
 }
 
 void CBattleLayer::HandleGoldDrop(const Event::strGoldDropEvent& record) {

@@ -186,6 +186,7 @@ private:
     void installGuideCountdown(bool on);
     void playTapEffect(const eng::Vec2& location);
     void addHighWarBackImage();
+    void endPrologueLessons();
     void addHighWarEffect(int effectId, const eng::Vec2& at, int loop);
     void dropGoldEffect();
     void showNumber(eng::ui::LabelAtlas* label, int value, int width);
