@@ -16,7 +16,7 @@
 #include "engine/action.h"
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
-#include "battle_fixture.h"
+#include "screen_fixture.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_animation.h"
 #include "engine/armature/armature_data_manager.h"
@@ -46,18 +46,10 @@ void recordSound(EventSystem::strEventMsg* msg) {
     g_sounds.push_back(static_cast<EventSystem::Sound::strSoundMsg*>(msg)->iSoundId);
 }
 
-class EffectsTest : public BattleTest {
+class EffectsTest : public ScreenInSceneTest {
 public:
     void SetUp() override {
-        BattleTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
-        Game::ClearInterfaceFactories();
-        Battle::RegisterBattleScreen();
-        scene = Game::CRootScene::sharedRootScene();
-        scene->initializeAll();
-        eng::Director::getInstance()->runWithScene(scene);
+        ScreenInSceneTest::SetUp();
         tablec::DatWriter e(6);
         // Rows 40, 137 and 2000 are the battle tables' own (armature jntx_test, sound 5).
         const int rows[][2] = {{1, 0}, {986, 1},         {988, 0},         {989, 0},        {990, 0}, {991, 0}, {992, 0}, {997, 0}, {1000, 0},
@@ -84,12 +76,8 @@ public:
     }
     void TearDown() override {
         eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(fxFile);
-        eng::Director::getInstance()->reset();
-        Game::CRootScene::destroyForTests();
-        EventSystem::clearEventMsgList();
-        EventSystem::initializeEventMsgFunction();
-        Game::ClearInterfaceFactories();
-        BattleTest::TearDown();
+        EventSystem::initializeEventMsgFunction();  // the sound handler the test replaced
+        ScreenInSceneTest::TearDown();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) eng::Director::getInstance()->mainLoop(kFrame);
@@ -131,7 +119,6 @@ public:
 
     dmtest::TempDir dir;
     std::string fxFile;
-    Game::CRootScene* scene = nullptr;
     Battle::CBattleLayer* layer = nullptr;
 };
 

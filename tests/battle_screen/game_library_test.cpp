@@ -30,7 +30,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "java/java_side.h"
-#include "test_support/temp_dir.h"
+#include "test_support/game_launch.h"
 
 namespace {
 
@@ -64,29 +64,11 @@ void putStarterDeck() {
 }
 
 TEST(GameLibraryBattle, TheEnterReplyPlaysAStageOnTheScreenToItsResultRequest) {
-    dmtest::TempDir dir;
-    const std::string res = dir.file("res");
-    auto* files = eng::FileUtils::getInstance();
-    files->createDirectory(res);
-    files->setWritablePath(dir.path() + "/");
-    files->addSearchPath(DM_ASSETS);
-    const Platform::JavaMethod& m = Platform::JavaMethods::kGetLocalResPath;
-    javaside::JavaSide::instance().install(m.className, m.name, m.signature,
-                                           [&](const javaside::Args&) { return javaside::Value::string(res); });
-    std::string console;
-    eng::Console::setSink([&](const std::string& line) { console += line + "\n"; });
-
-    Random::SetStartupSeedOverride(7);
-    std::unique_ptr<eng::Application> app = eng::createApplication();
-    ASSERT_TRUE(app->applicationDidFinishLaunching());
-    Random::ClearStartupSeedOverride();
+    dmtest::GameLaunch game;
+    const std::string& console = game.console;
+    ASSERT_TRUE(game.launch(7));
     eng::Director* director = eng::Director::getInstance();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (g_iStartupStatus != Engine::SS_Login && std::chrono::steady_clock::now() < deadline) {
-        director->mainLoop(1 / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(g_iStartupStatus, Engine::SS_Login) << console;
+    ASSERT_TRUE(game.runToLogin(30)) << console;
 
     // What the road and the mission list leave before the enter reply arrives.
     putStarterDeck();
@@ -146,12 +128,6 @@ TEST(GameLibraryBattle, TheEnterReplyPlaysAStageOnTheScreenToItsResultRequest) {
     director->mainLoop(1 / 60.0f);
     EXPECT_EQ(Battle::GetBattleScreen(), nullptr);
     Engine::uninitializeRoutine();
-    eng::Console::setSink(nullptr);
-    app.reset();
-    director->reset();
-    Game::CRootScene::destroyForTests();
-    javaside::JavaSide::instance().reset();
-    files->reset();
 }
 
 }  // namespace

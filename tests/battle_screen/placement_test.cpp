@@ -10,7 +10,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
-#include "battle_fixture.h"
+#include "screen_fixture.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_data_manager.h"
 #include "engine/director.h"
@@ -31,18 +31,10 @@ constexpr const char kFigures[] = R"({"format":"dm-armature","version":1,"armatu
   {"name":"m_b_0101","size":[100,200],"offset":[6,8],"movements":[{"name":"huxi","frames":60,"loop":true}]},
   {"name":"m_b_0102","size":[100,200],"offset":[6,8],"movements":[{"name":"huxi","frames":60,"loop":true}]}]})";
 
-class FigurePlacementTest : public BattleTest {
+class FigurePlacementTest : public ScreenInSceneTest {
 public:
     void SetUp() override {
-        BattleTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
-        Game::ClearInterfaceFactories();
-        Battle::RegisterBattleScreen();
-        scene = Game::CRootScene::sharedRootScene();
-        scene->initializeAll();
-        eng::Director::getInstance()->runWithScene(scene);
+        ScreenInSceneTest::SetUp();
         Data::g_player.GetMutablePlayerData().wLevel = 30;
         file = dir.file("figures.ExportJson");
         std::ofstream(file) << kFigures;
@@ -64,11 +56,7 @@ public:
     void TearDown() override {
         g_fHeroScale = savedHeroScale;
         eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(file);
-        eng::Director::getInstance()->reset();
-        Game::CRootScene::destroyForTests();
-        EventSystem::clearEventMsgList();
-        Game::ClearInterfaceFactories();
-        BattleTest::TearDown();
+        ScreenInSceneTest::TearDown();
     }
     Battle::CBattleLayer* Open() {
         SetDeck({{0, 30001}, {1, 30002}, {2, 30003}});
@@ -84,7 +72,6 @@ public:
     dmtest::TempDir dir;
     std::string file;
     float savedHeroScale = 0;
-    Game::CRootScene* scene = nullptr;
 };
 
 TEST_F(FigurePlacementTest, FiguresStandByKindScaleAndSide) {

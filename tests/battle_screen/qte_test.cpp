@@ -5,7 +5,7 @@
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
-#include "battle_fixture.h"
+#include "screen_fixture.h"
 #include "dat_writer.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_data_manager.h"
@@ -25,18 +25,10 @@ constexpr const char kMarkFile[] = R"({"format":"dm-armature","version":1,"armat
   {"frame":6,"name":"1"},{"frame":12,"name":"2"},{"frame":18,"name":"3"},
   {"frame":24,"name":"4"},{"frame":30,"name":"5"},{"frame":36,"name":"6"}]}]}]})";
 
-class QteTest : public BattleTest {
+class QteTest : public ScreenInSceneTest {
 public:
     void SetUp() override {
-        BattleTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
-        Game::ClearInterfaceFactories();
-        Battle::RegisterBattleScreen();
-        scene = Game::CRootScene::sharedRootScene();
-        scene->initializeAll();
-        eng::Director::getInstance()->runWithScene(scene);
+        ScreenInSceneTest::SetUp();
         Data::g_player.GetMutablePlayerData().wLevel = 37;
         // The hit effects of the three grades.
         tablec::DatWriter e(6);
@@ -62,11 +54,7 @@ public:
     }
     void TearDown() override {
         eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(markFile);
-        eng::Director::getInstance()->reset();
-        Game::CRootScene::destroyForTests();
-        EventSystem::clearEventMsgList();  // the sounds the screen queued
-        Game::ClearInterfaceFactories();
-        BattleTest::TearDown();
+        ScreenInSceneTest::TearDown();
     }
     // Shows hero `fighter`'s mark and plays it up to frame `frame`.
     void ShowMarkTo(int fighter, int frame) {
@@ -82,7 +70,6 @@ public:
 
     dmtest::TempDir dir;
     std::string markFile;
-    Game::CRootScene* scene = nullptr;
     Battle::CBattleLayer* layer = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Battle/ExitBattleLayer.h"
-#include "battle_fixture.h"
+#include "screen_fixture.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/ui/bar_widgets.h"
@@ -22,27 +22,15 @@ namespace {
 
 constexpr float kDt = 1.0f / 64.0f;
 
-class BattleScreenTest : public BattleTest {
+class BattleScreenTest : public ScreenInSceneTest {
 public:
     void SetUp() override {
-        BattleTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
-        Game::ClearInterfaceFactories();
-        Battle::RegisterBattleScreen();
-        scene = Game::CRootScene::sharedRootScene();
-        scene->initializeAll();
-        eng::Director::getInstance()->runWithScene(scene);
+        ScreenInSceneTest::SetUp();
         eng::Director::getInstance()->mainLoop(kDt);
         Data::g_player.GetMutablePlayerData().wLevel = 30;
     }
     void TearDown() override {
-        eng::Director::getInstance()->reset();
-        Game::CRootScene::destroyForTests();
-        EventSystem::clearEventMsgList();  // the sounds the screen queued
-        Game::ClearInterfaceFactories();
-        BattleTest::TearDown();
+        ScreenInSceneTest::TearDown();
     }
     // Enters stage `mission` and opens the screen as the battle data does.
     Battle::CBattleLayer* Open(int mission = 10101, bool deck = true) {
@@ -61,7 +49,6 @@ public:
     }
     int Taps() const { return static_cast<int>(events.of(21).size()); }
 
-    Game::CRootScene* scene = nullptr;
 };
 
 TEST_F(BattleScreenTest, OpensAsInterfaceThirtyAndInstallsItselfWhileInTheScene) {

@@ -17,7 +17,7 @@
 #include "UI/Battle/BattleHeroNode.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/GrayBackground.h"
-#include "battle_fixture.h"
+#include "screen_fixture.h"
 #include "dat_writer.h"
 #include "engine/armature/armature.h"
 #include "engine/armature/armature_animation.h"
@@ -40,18 +40,10 @@ constexpr const char kFxFile[] = R"({"format":"dm-armature","version":1,"armatur
 constexpr const char kMarkFile[] = R"({"format":"dm-armature","version":1,"armatures":[{"name":"qte_01",
   "size":[100,100],"movements":[{"name":"play","frames":60,"events":[{"frame":6,"name":"3"}]}]}]})";
 
-class ShownEffectsTest : public BattleTest {
+class ShownEffectsTest : public ScreenInSceneTest {
 public:
     void SetUp() override {
-        BattleTest::SetUp();
-        eng::Director::getInstance()->reset();
-        eng::FileUtils::getInstance()->reset();
-        eng::FileUtils::getInstance()->addSearchPath(DM_ASSETS);
-        Game::ClearInterfaceFactories();
-        Battle::RegisterBattleScreen();
-        scene = Game::CRootScene::sharedRootScene();
-        scene->initializeAll();
-        eng::Director::getInstance()->runWithScene(scene);
+        ScreenInSceneTest::SetUp();
         Data::g_player.GetMutablePlayerData().wLevel = 30;
         // Effect-table rows 55 to 57 are the sample's own files; the rows before them name none.
         tablec::DatWriter rows(8);
@@ -79,11 +71,7 @@ public:
         g_iFreshmanGuideStatus = 0;
         SetGuideMaskOpener(nullptr);
         Data::SetPlayerHooks(nullptr);
-        eng::Director::getInstance()->reset();
-        Game::CRootScene::destroyForTests();
-        EventSystem::clearEventMsgList();
-        Game::ClearInterfaceFactories();
-        BattleTest::TearDown();
+        ScreenInSceneTest::TearDown();
     }
     Battle::CBattleLayer* Open(int mission = 10101) {
         SetDeck({{0, 30001}, {1, 30002}, {2, 30003}});
@@ -112,7 +100,6 @@ public:
 
     dmtest::TempDir dir;
     std::vector<std::string> files;
-    Game::CRootScene* scene = nullptr;
     Battle::CBattleLayer* layer = nullptr;
 };
 

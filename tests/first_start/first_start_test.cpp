@@ -35,7 +35,7 @@
 #include "engine/touch.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/layout_reader.h"
-#include "shell/shell_fixture.h"
+#include "shell/sample_tables_fixture.h"
 
 namespace firststarttest {
 namespace {
@@ -56,22 +56,11 @@ T* findNode(eng::Node* node) {
     return nullptr;
 }
 
-class FirstStart : public shelltest::ShellTest {
+class FirstStart : public shelltest::SampleTablesTest {
 protected:
-    static void SetUpTestSuite() {
-        eng::FileUtils::getInstance()->setSearchPaths({std::string(DM_ASSETS) + "/"});
-        tables_ = std::make_unique<CGameDataManager>();
-        GGameDataMgr = tables_.get();
-        tables_->ReadDatData();
-    }
-    static void TearDownTestSuite() {
-        GGameDataMgr = nullptr;
-        tables_.reset();
-    }
 
     void SetUp() override {
-        ShellTest::SetUp();
-        GGameDataMgr = tables_.get();
+        SampleTablesTest::SetUp();
         Random::Seed(7);
         Data::g_player.ReloadAllData();
         auto& role = Data::g_player.GetMutablePlayerData();
@@ -176,7 +165,6 @@ protected:
 
     std::vector<SSent> sent_;
     int homeOpened_ = 0;
-    static inline std::unique_ptr<CGameDataManager> tables_;
 
 private:
     Data::SPassMissionInfo savedProgress_;

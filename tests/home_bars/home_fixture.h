@@ -18,7 +18,7 @@
 #include "UI/Home/MainBottomLayer.h"
 #include "dat_writer.h"
 #include "engine/file_utils.h"
-#include "shell/shell_fixture.h"
+#include "shell/sample_tables_fixture.h"
 
 namespace homebarstest {
 
@@ -36,23 +36,15 @@ struct SGuideRowSpec {
     int x, y, group, fingerOnly;
 };
 
-class HomeTest : public shelltest::ShellTest {
+class HomeTest : public shelltest::SampleTablesTest {
 protected:
     static void SetUpTestSuite() {
-        eng::FileUtils::getInstance()->setSearchPaths({std::string(DM_ASSETS) + "/"});
-        tables_ = std::make_unique<CGameDataManager>();
-        GGameDataMgr = tables_.get();
-        tables_->ReadDatData();
+        SampleTablesTest::SetUpTestSuite();
         Game::initializeGameString();
-    }
-    static void TearDownTestSuite() {
-        GGameDataMgr = nullptr;
-        tables_.reset();
     }
 
     void SetUp() override {
-        ShellTest::SetUp();
-        GGameDataMgr = tables_.get();
+        SampleTablesTest::SetUp();
         savedStatus_ = g_iFreshmanGuideStatus;
         g_iFreshmanGuideStatus = 1;
         g_iPlayStartAnumationState = 2;
@@ -112,7 +104,6 @@ protected:
     std::vector<SSent> sent_;
     std::vector<int> frontStates_;
     std::vector<float> guideTimes_;
-    static inline std::unique_ptr<CGameDataManager> tables_;
     CScreenPlayerHooks hooks_;
 
 private:

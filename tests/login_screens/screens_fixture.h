@@ -16,28 +16,17 @@
 #include "UI/Login/LoginScreens.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "engine/armature/armature_data_manager.h"
-#include "shell/shell_fixture.h"
+#include "shell/sample_tables_fixture.h"
 
 namespace loginscreentest {
 
 using namespace Dunmarrow;
 
-class ScreensTest : public shelltest::ShellTest {
+class ScreensTest : public shelltest::SampleTablesTest {
 protected:
-    static void SetUpTestSuite() {
-        eng::FileUtils::getInstance()->setSearchPaths({std::string(DM_ASSETS) + "/"});
-        tables_ = std::make_unique<CGameDataManager>();
-        GGameDataMgr = tables_.get();
-        tables_->ReadDatData();
-    }
-    static void TearDownTestSuite() {
-        GGameDataMgr = nullptr;
-        tables_.reset();
-    }
 
     void SetUp() override {
-        ShellTest::SetUp();
-        GGameDataMgr = tables_.get();
+        SampleTablesTest::SetUp();
         RegisterLoginScreens();
         Data::ResetLoginState();
         Config::resetLastLoginInfo();
@@ -83,7 +72,6 @@ protected:
         return std::string();
     }
 
-    static inline std::unique_ptr<CGameDataManager> tables_;
 };
 
 constexpr const char* kServerBackground = "json/texture/login/tx_server_bg.ExportJson";

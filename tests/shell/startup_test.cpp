@@ -19,41 +19,23 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "java/java_side.h"
-#include "test_support/temp_dir.h"
+#include "test_support/game_launch.h"
 
 namespace {
 
 using namespace Dunmarrow;
 
 TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
-    dmtest::TempDir dir;
-    const std::string res = dir.file("res");
-    auto* files = eng::FileUtils::getInstance();
-    files->createDirectory(res);
-    files->setWritablePath(dir.path() + "/");
-    files->addSearchPath(DM_ASSETS);
-    const Platform::JavaMethod& m = Platform::JavaMethods::kGetLocalResPath;
-    javaside::JavaSide::instance().install(m.className, m.name, m.signature,
-                                           [&](const javaside::Args&) { return javaside::Value::string(res); });
-    std::string console;
-    eng::Console::setSink([&](const std::string& line) { console += line + "\n"; });
-
-    Random::SetStartupSeedOverride(7);
-    std::unique_ptr<eng::Application> app = eng::createApplication();
-    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    dmtest::GameLaunch game;
+    const std::string& console = game.console;
+    ASSERT_TRUE(game.launch(7));
     srand48(7);
     EXPECT_EQ(Random::Next(), lrand48()) << "step 3 seeds the game's random source";
-    Random::ClearStartupSeedOverride();
     eng::Director* director = eng::Director::getInstance();
     EXPECT_EQ(director->getRunningScene(), Game::CRootScene::Instance);
 
     // The tables load on the resource thread: frames run until the login state, bounded.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (g_iStartupStatus != Engine::SS_Login && std::chrono::steady_clock::now() < deadline) {
-        director->mainLoop(1 / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(g_iStartupStatus, Engine::SS_Login) << console;
+    ASSERT_TRUE(game.runToLogin(20)) << console;
     EXPECT_EQ(g_iThreadLoadResourceStatus.load(), 2);
     for (const char* line : {"[QUILLON]:swith to the statup status[1]", "[QUILLON]:swith to the statup status[2]",
                              "[QUILLON]:swith to the statup status[3]", "[QUILLON]:swith to the statup status[4]",
@@ -77,9 +59,8 @@ TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
 
     Engine::uninitializeRoutine();
     EXPECT_TRUE(director->isEndRequested());
-    eng::Console::setSink(nullptr);
 
-    std::ifstream in(dir.file("gamelog.txt"), std::ios::binary);
+    std::ifstream in(game.dir.file("gamelog.txt"), std::ios::binary);
     std::stringstream log;
     log << in.rdbuf();
     const std::string text = log.str();
@@ -91,11 +72,6 @@ TEST(Startup, LaunchRunsTheStartupStatesToLoginAndWritesTheLogFile) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 
-    app.reset();
-    director->reset();
-    Game::CRootScene::destroyForTests();
-    javaside::JavaSide::instance().reset();
-    files->reset();
 }
 
 }  // namespace
