@@ -664,9 +664,10 @@ void CBattleLayer::BattleEnd(int /*result*/) {
     data().sendMsg();
 }
 
-// The story trigger shows nothing while the guide mask is in the scene, and the fight can end
-// during a lesson that lets it run (1001, 1004 to 1006): the lessons then end as 1007's last words
-// end them, handing over to the home screen's first step, so the closing dialogue can open.
+// The story trigger shows nothing while the guide mask is in the scene, and the last wave can fall
+// during any lesson (1001 lets the fight run, and the waves fall in the waiting state too): the
+// lessons then end as 1007's last words end them, handing over to the home screen's first step,
+// so the closing dialogue can open.
 void CBattleLayer::endPrologueLessons() {
     if (!IsNercomerGuideIds(1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 0)) return;
     eng::Console::writef("CBattleLayer: the prologue ended during guide step %d: the lessons end",
