@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 namespace host {
 
 namespace {
+// How far a paced run may fall behind the wall clock before it stops catching up.
+constexpr std::chrono::milliseconds kMostPacedLag{250};
 const char* kTolve = "com/cobbleweir/quillon/tolve";
 const char* kPhoneInfo = "com/cobbleweir/quillon/PhoneInfo";
 const char* kString = "()Ljava/lang/String;";
@@ -204,13 +207,21 @@ int Host::run() {
         if (exitRequested_ || director->isEndRequested()) break;
 
         double dt = options_.step;
+        const double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : options_.step;
         if (options_.realTime) {
-            const double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : options_.step;
             const auto due = last + std::chrono::duration<double>(interval);
             std::this_thread::sleep_until(due);
             const auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
+        } else if (options_.paced) {
+            // Fixed steps on the wall clock's schedule: a loaded machine runs late frames back to
+            // back rather than growing the step, so the battle plays the same whatever the load.
+            dt = interval;
+            std::this_thread::sleep_until(last);
+            const auto now = Clock::now();
+            const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+            last = std::max(last + step, now - kMostPacedLag);
         }
         if (script) script->beforeFrame(dt, input);
         director->mainLoop(static_cast<float>(dt));

@@ -59,6 +59,7 @@ std::string usage() {
            "  --script FILE       touches, keys and road commands to feed; the run stops at its end\n"
            "  --step S            the fixed frame step in seconds (default 0.016667)\n"
            "  --real-time         take frame times from the wall clock instead of fixed steps\n"
+           "  --paced             fixed steps, each frame waiting for its time on the wall clock\n"
            "  --frame-size WxH    the device frame in pixels (default 768x1280)\n"
            "  --device-info TEXT  what the device-information call answers\n"
            "  --input TEXT        what the text-input dialog answers (default: the dialog is cancelled)\n"
@@ -125,6 +126,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.console = true;
         } else if (name == "--real-time" && flagOnly()) {
             o.realTime = true;
+        } else if (name == "--paced" && flagOnly()) {
+            o.paced = true;
         } else if (name == "--exit-confirm" && flagOnly()) {
             o.exitConfirms = true;
         } else if (name == "--assets" || name == "--writable" || name == "--local-res" || name == "--script" ||
@@ -169,6 +172,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
+    if (o.realTime && o.paced) return fail("--real-time and --paced exclude each other");
     if (o.assets.empty()) return fail("--assets DIR is required");
     if (!isDirectory(o.assets)) return fail("the assets folder " + o.assets + " does not exist");
     if (!o.script.empty()) {

@@ -13,6 +13,7 @@ struct Options {
     double seconds = -1;       // stop after this much game time (-1: no limit)
     std::string script;        // touch and key script
     bool realTime = false;     // deltas from the wall clock instead of fixed steps
+    bool paced = false;        // fixed steps kept to the wall clock's pace (repeatable battles)
     double step = 1.0 / 60.0;  // the fixed step
     float frameWidth = 768;    // the device frame in pixels
     float frameHeight = 1280;

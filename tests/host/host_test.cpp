@@ -1,6 +1,7 @@
 // The host: option errors, the input script, and a whole session driving a test application.
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -135,6 +136,7 @@ TEST(HostOptions, BadOptionsAreRefusedWithAMessageNamingThem) {
         {"--assets " + a + " --script /no/such/script", "script"},
         {"--assets " + a + " --fast", "unknown option --fast"},
         {"--assets " + a + " --console=yes", "unknown option"},
+        {"--assets " + a + " --real-time --paced", "exclude each other"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -318,22 +320,26 @@ TEST(HostSession, DrivesTheApplicationAndAnswersTheJavaSide) {
 }
 
 TEST(HostSession, StopsAtTheFrameOrTimeLimitAndRunsInRealTime) {
+    enum Clocking { kFixed, kRealTime, kPaced };
     const struct {
         const char* name;
         long frames;
         double seconds;
         double step;
-        bool realTime;
+        Clocking clocking;
         long expectFrames;  // -1: not fixed (real time)
         double minTime, maxTime;
+        double minWall;     // wall-clock seconds the run must at least take
     } cases[] = {
-        {"frames", 7, -1, 1.0 / 60, false, 7, 7.0 / 60 - 1e-9, 7.0 / 60 + 1e-9},
-        {"seconds", -1, 0.5, 0.1, false, 5, 0.5 - 1e-9, 0.5 + 1e-9},
-        {"seconds, uneven last step", -1, 0.25, 0.1, false, 3, 0.3 - 1e-9, 0.3 + 1e-9},
-        {"both: the first reached wins", 4, 10, 0.1, false, 4, 0.4 - 1e-9, 0.4 + 1e-9},
+        {"frames", 7, -1, 1.0 / 60, kFixed, 7, 7.0 / 60 - 1e-9, 7.0 / 60 + 1e-9, 0},
+        {"seconds", -1, 0.5, 0.1, kFixed, 5, 0.5 - 1e-9, 0.5 + 1e-9, 0},
+        {"seconds, uneven last step", -1, 0.25, 0.1, kFixed, 3, 0.3 - 1e-9, 0.3 + 1e-9, 0},
+        {"both: the first reached wins", 4, 10, 0.1, kFixed, 4, 0.4 - 1e-9, 0.4 + 1e-9, 0},
         // Wall-clock deltas: each frame waits for the animation interval.
-        {"real time", 6, -1, 1.0 / 60, true, 6, 6.0 / 60 - 0.005, 0.9},
-        {"real time, seconds", -1, 0.1, 1.0 / 60, true, -1, 0.1 - 1e-9, 0.9},
+        {"real time", 6, -1, 1.0 / 60, kRealTime, 6, 6.0 / 60 - 0.005, 0.9, 5.0 / 60},
+        {"real time, seconds", -1, 0.1, 1.0 / 60, kRealTime, -1, 0.1 - 1e-9, 0.9, 0.09},
+        // Fixed steps of the animation interval, each frame waiting for its turn on the wall clock.
+        {"paced", 6, -1, 0.5, kPaced, 6, 6.0 / 60 - 1e-6, 6.0 / 60 + 1e-6, 5.0 / 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,16 +352,20 @@ TEST(HostSession, StopsAtTheFrameOrTimeLimitAndRunsInRealTime) {
         o.frames = c.frames;
         o.seconds = c.seconds;
         o.step = c.step;
-        o.realTime = c.realTime;
+        o.realTime = c.clocking == kRealTime;
+        o.paced = c.clocking == kPaced;
         o.localResPath = tmp.file("res");
         host::Host h(o);
+        const auto began = std::chrono::steady_clock::now();
         EXPECT_EQ(h.run(), 0);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         g_session = nullptr;
         javaside::clearEntryHandlers();
         if (c.expectFrames >= 0) EXPECT_EQ(h.framesRun(), c.expectFrames);
         else EXPECT_GE(h.framesRun(), 4);  // about six frames of 1/60 s
         EXPECT_GE(h.timeRun(), c.minTime);
         EXPECT_LE(h.timeRun(), c.maxTime);
+        EXPECT_GE(wall, c.minWall);
         EXPECT_EQ(session.events.back(), "destroyed");
         EXPECT_EQ(session.localResPath, tmp.file("res") + "/");
         EXPECT_TRUE(eng::FileUtils::getInstance()->isDirectoryExist(tmp.file("res")));  // as on a phone
@@ -386,7 +396,7 @@ TEST(HostBinary, ExitCodesAndHelp) {
 
     EXPECT_EQ(runHost("--help", &out), 0);
     for (const char* option : {"--assets", "--writable", "--local-res", "--frames", "--seconds", "--script", "--step",
-                               "--real-time", "--frame-size", "--device-info", "--input", "--exit-confirm", "--console",
+                               "--real-time", "--paced", "--frame-size", "--device-info", "--input", "--exit-confirm", "--console",
                                "--help", "until TEXT", "login ACCOUNT PASSWORD", "server INDEX",
                                "create-role NAME GENDER", "reconnect", "type TEXT", "press SELECTOR", "dump screen"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;

@@ -122,7 +122,7 @@ protected:
         const std::string out = dir_.file(consoleName);
         const std::string command = std::string("'") + DM_HOST_BINARY + "' --assets '" + DM_ASSETS + "' --writable '" +
                                     dir_.file("writable") + "/' --local-res '" + dir_.file("res") + "' --key-file '" +
-                                    dir_.file("keys/device.key") + "' --console --real-time --device-info dev-e2e" +
+                                    dir_.file("keys/device.key") + "' --console --paced --device-info dev-e2e" +
                                     " --script '" + script + "' " + hostArgs + " > '" + out + "' 2>&1";
         run.status = std::system(command.c_str());
         run.console = readWholeFile(out);
