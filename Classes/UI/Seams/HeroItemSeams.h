@@ -35,6 +35,10 @@ public:
     virtual ~IPartnerLayer() = default;
     virtual void ReceiveAllEquipEhanceInfo(Net::_SNetPacket* packet) = 0;
     virtual void RecvAllEquipOnInfo() = 0;
+    // The picker's OK (the choice is in g_ChooseHeroIndexList) and the equipment screens' calls.
+    virtual void RecvDeckInfoAfterSelect() {}
+    virtual void RefreshEquipInfo() {}
+    virtual void RecevEquipMovInfo(int /*change*/, int /*property*/) {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
