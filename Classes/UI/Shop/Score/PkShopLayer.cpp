@@ -65,6 +65,11 @@ void CPkShopLayer::onEnter() {
     initLayer();
 }
 
+void CPkShopLayer::onExit() {
+    leaveInstance(g_PkShopLayer, static_cast<IPkShopLayer*>(this));
+    CGameBaseLayer::onExit();
+}
+
 eng::Size CPkShopLayer::cellSizeForTable(eng::TableView*) { return kCellSize; }
 
 unsigned int CPkShopLayer::numberOfCellsInTableView(eng::TableView*) {

@@ -18,6 +18,8 @@ public:
     ~CPkShopLayer() override;
     bool init() override;
     void onEnter() override;
+    // Gone for the game once it leaves the overlay node (the object may live to the frame's end).
+    void onExit() override;
 
     eng::Size cellSizeForTable(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
