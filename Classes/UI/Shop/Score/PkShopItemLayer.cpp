@@ -32,6 +32,7 @@ constexpr unsigned kLimitString = 99;
 constexpr unsigned kSoldOutTip = 100;
 constexpr unsigned kGoldShortTip = 34, kDiamondShortTip = 35;
 constexpr float kGroceryTipX = 128;
+constexpr float kDragLimit = 35;
 const eng::Color3B kLimitColour(255, 0, 0);
 
 // What each score kind shows and says, by kind 0..3.
@@ -97,7 +98,9 @@ bool CPkShopItemLayer::initWithPriority(int touchPriority) {
     m_pIcon = Find<eng::ui::ImageView>(m_pLayoutRoot, ShopRowLayout::kIcon);
     if (m_pBuyBtn) {
         m_pBuyBtn->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType type) {
-            if (type == eng::ui::TouchEventType::Ended) BtnBuy(m_pBuyBtn->getTouchEndPos());
+            // A drag along the list is not a press.
+            if (type == eng::ui::TouchEventType::Ended && !m_pBuyBtn->isTouchMovedBeyondX(kDragLimit))
+                BtnBuy(m_pBuyBtn->getTouchEndPos());
         });
     }
     if (m_pInfo) {
