@@ -8,6 +8,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Stage/StageScreens.h"
@@ -44,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterStageResults();
     Dunmarrow::RegisterShopScoreScreens();
     Dunmarrow::Engine::InstallPlayerDump();
+    Dunmarrow::RegisterHeroCommon();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
