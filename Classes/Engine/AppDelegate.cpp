@@ -7,6 +7,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
@@ -42,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
     Dunmarrow::RegisterShopRechargePopups();
+    Dunmarrow::RegisterHeroCommon();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
