@@ -1,6 +1,7 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
+#include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Home/HomeBars.h"
@@ -44,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterStageResults();
     Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
+    Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
