@@ -11,6 +11,7 @@
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
+#include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
@@ -44,8 +45,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
     Dunmarrow::RegisterShopScoreScreens();
-    Dunmarrow::Engine::InstallPlayerDump();
+    Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
+    Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
