@@ -2,6 +2,7 @@
 // request of each kind and the booking of its reply.
 #include "GameLogic/Net/ShopHandlers.h"
 #include "UI/Login/LoginLayouts.h"
+#include "UI/Seams/PopupRegistry.h"
 #include "UI/Shop/Score/PkShopLayer.h"
 #include "engine/ui/image_view.h"
 #include "shop_fixture.h"
@@ -222,6 +223,38 @@ TEST_F(ShopTest, ABookingNeverTakesACurrencyBelowZero) {
     role.wPkPoints = 30;  // spent elsewhere while the reply was on its way
     subShopValueRecvBuyMsg();
     EXPECT_EQ(role.wPkPoints, 0);
+}
+
+}  // namespace
+}  // namespace shopscoretest
+
+namespace shopscoretest {
+namespace {
+
+TEST_F(ShopTest, TheScoreExchangePopUpOpensByNameAndShowsTheCurrencyOfItsKind) {
+    GameNet::_SSCPlayerData& role = Data::g_player.GetMutablePlayerData();
+    role.wPkPoints = 11;
+    role.dwAdventurePoints = 22;
+    role.dwShopCurrency = 33;
+    struct Case {
+        int kind;
+        const char* score;
+        const char* image2;
+    } const cases[] = {{SHOP_PK_SCORE, "11", "json/texture/pic/pic_paihangbang_010.png"},
+                       {SHOP_PRESTIGE, "22", "json/texture/pic/pic_shengwang_036.png"},
+                       {SHOP_WAR_MERIT, "33", "json/texture/pic/pic_zhangong_001.png"}};
+    for (const Case& c : cases) {
+        setKind(c.kind);
+        ASSERT_TRUE(OpenPopup(CPkShopLayer::kPopupName));
+        auto* popup = dynamic_cast<CPkShopLayer*>(g_PkShopLayer);
+        ASSERT_NE(popup, nullptr) << c.kind;
+        using LoginLayouts::Find;
+        EXPECT_EQ(Find<eng::ui::Label>(popup->getLayoutRoot(), "LabelScore")->getStringValue(), c.score);
+        EXPECT_EQ(Find<eng::ui::ImageView>(popup->getLayoutRoot(), "Image2")->getTextureFile(), c.image2);
+        EXPECT_EQ(popup->numberOfCellsInTableView(popup->tableView()), c.kind == SHOP_PK_SCORE ? 2u : 1u);
+        popup->BtnExit();
+        EXPECT_EQ(g_PkShopLayer, nullptr) << "gone once it leaves";
+    }
 }
 
 }  // namespace
