@@ -187,6 +187,18 @@ TEST_F(ShopTest, APurchaseIsBookedOnceAndAStrayReplyBooksNothing) {
     EXPECT_EQ(PendingShopPurchase(), nullptr);
 }
 
+TEST_F(ShopTest, AReplyAfterAReloginBooksNothing) {
+    SPkScoreShopData* bought = row(SHOP_COMPETITION, 0);
+    makeRow(SHOP_COMPETITION, 0)->BtnBuy(kInList);
+    ASSERT_NE(openDialog(), nullptr);
+    openDialog()->BtnConfirm();
+    ASSERT_NE(PendingShopPurchase(), nullptr);
+    Game::CleanOtherGlobalInfo();  // the per-login reset
+    subShopValueRecvBuyMsg();
+    EXPECT_EQ(bought->iBuyTime, 0);
+    EXPECT_EQ(Data::g_player.GetPlayerData().dwArenaPoints, 250u);
+}
+
 TEST_F(ShopTest, ThePopUpAndTheTabbedShopBookOneScoreReplyOnce) {
     GameNet::_SSCPlayerData& role = Data::g_player.GetMutablePlayerData();
     role.dwAdventurePoints = 300;
