@@ -288,3 +288,60 @@ TEST_F(RechargeList, OpensOnceFromTheTopBarAndGivesItsTouchBackOnClose) {
 
 }  // namespace
 }  // namespace shoprechargetest
+
+namespace shoprechargetest {
+namespace {
+
+// A screen beneath a pop-up, recording the touch switch the pop-up gives it.
+class FakeScreen : public CGameBaseLayer {
+public:
+    static FakeScreen* create() { return eng::createAutoreleased<FakeScreen>(); }
+    ~FakeScreen() override { *alive_ = false; }
+    void setLevelTouchEnabled(bool enabled) override { switches_->push_back(enabled); }
+    bool* alive_ = nullptr;
+    std::vector<bool>* switches_ = nullptr;
+};
+
+TEST_F(RechargeList, ClosingLeavesNoHandlerAndAGoneOpenerIsNeverCalled) {
+    eng::TouchDispatcher* touches = director()->getTouchDispatcher();
+    frame(0.01f);
+    const size_t before = touches->handlerCount();
+    bool alive = true;
+    std::vector<bool> switches;
+    FakeScreen* screen = FakeScreen::create();
+    screen->alive_ = &alive;
+    screen->switches_ = &switches;
+    scene_->addChild(screen);
+    CShopLayer* shop = OpenShopLayer(screen, false);
+    ASSERT_NE(shop, nullptr);
+    frame(0.01f);
+    EXPECT_EQ(switches, std::vector<bool>{false});
+    // The screen leaves the scene while the pop-up is open; the pop-up holds it.
+    screen->removeFromParentAndCleanup(true);
+    frame(0.01f);
+    EXPECT_TRUE(alive);
+    shop->SwitchMode();  // the table is detached in VIP mode: closing must release it too
+    press(LoginLayouts::FindWidget(shop->getLayoutRoot(), RechargeLayout::kShopClose));
+    frame(0.01f);
+    EXPECT_FALSE(alive) << "released with the pop-up";
+    EXPECT_EQ(switches, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ShopLayerInstance(), nullptr);
+
+    // The gold pop-up with its success board.
+    role().dwDiamond = 5000;
+    CMoneyProductLayer* gold = CMoneyProductLayer::ShareMoneyProductInstance();
+    ASSERT_NE(gold, nullptr);
+    reply(11, Bytes().u32(50000).u8(0).u8(1).u8(0).out);
+    frame(0.01f);
+    EXPECT_GT(touches->handlerCount(), before);
+    press(LoginLayouts::FindWidget(gold->getLayoutRoot(), RechargeLayout::kMoneyClose));  // the board takes it
+    frame(0.01f);
+    gold->Close();
+    frame(0.01f);
+    EXPECT_EQ(touches->handlerCount(), before);
+    EXPECT_EQ(CMoneyProductLayer::GetMoneyProductInstance(), nullptr);
+    EXPECT_EQ(g_pMoneyProductLayer, nullptr);
+}
+
+}  // namespace
+}  // namespace shoprechargetest
