@@ -167,7 +167,15 @@ TEST_F(RechargeList, PurchaseStartsByPlatformOncePerSecond) {
     CShopLayer* shop = open();
     ASSERT_NE(shop, nullptr);
     now_ = 1000.2;
-    tapBuy(shop, kPackRow);
+    // Press feedback: the buy picture grows while the finger is on it.
+    const unsigned packCell = static_cast<unsigned>(GGameDataMgr->m_ShopRechargeData.GetShopRechargeNum() - kPackRow - 1);
+    shop->Table()->triggerViewIdx(static_cast<int>(packCell));
+    eng::ui::ImageView* buy = cellItem(shop, packCell)->BuyPicture();
+    const eng::Vec2 at = buy->convertToWorldSpace(eng::Vec2(buy->getSize().width / 2, buy->getSize().height / 2));
+    director()->getTouchDispatcher()->touchBegan(0, at);
+    EXPECT_FLOAT_EQ(buy->getScaleX(), 1.1f);
+    director()->getTouchDispatcher()->touchEnded(0, at);
+    EXPECT_FLOAT_EQ(buy->getScaleX(), 1.0f);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0].type, 7);
     EXPECT_EQ(sent_[0].id, 5);
