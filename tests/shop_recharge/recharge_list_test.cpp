@@ -9,6 +9,7 @@
 #include "Engine/GameLayer.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/TopLayers.h"
+#include "UI/Seams/EventSeams.h"
 #include "UI/Shop/Recharge/MoneyProductLayer.h"
 #include "UI/Shop/Recharge/PayTipLayer.h"
 #include "UI/Shop/Recharge/RechargeLayouts.h"
@@ -349,6 +350,40 @@ TEST_F(RechargeList, ClosingLeavesNoHandlerAndAGoneOpenerIsNeverCalled) {
     EXPECT_EQ(touches->handlerCount(), before);
     EXPECT_EQ(CMoneyProductLayer::GetMoneyProductInstance(), nullptr);
     EXPECT_EQ(g_pMoneyProductLayer, nullptr);
+}
+
+}  // namespace
+}  // namespace shoprechargetest
+
+namespace shoprechargetest {
+namespace {
+
+struct HubRecorder : IEventMainLayer {
+    std::vector<int> pages;
+    void CheckAddRedFlag() override {}
+    IPlotCompetition* GetPlotCompetitionPage() override { return nullptr; }
+    void updateEventLayer(int page) override { pages.push_back(page); }
+};
+
+TEST_F(RechargeList, MonthlyCardReplyRefreshesTheHubsCardPageFirst) {
+    CShopLayer* shop = open();
+    ASSERT_NE(shop, nullptr);
+    HubRecorder hub;
+    g_pEventMainLayer = &hub;
+    now_ = 3000;
+    tapBuy(shop, kCardRow);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].payload, (std::vector<uint8_t>{25, 0, 0, 0}));
+    // kind 1 (monthly card), amount 25, VIP charge 25, value 0, days 0, fee tags 2, 30 card days.
+    reply(5, Bytes().u8(1).u32(25).u32(25).u32(0).u16(0).u16(2).u8(30).out);
+    g_pEventMainLayer = nullptr;
+    EXPECT_EQ(hub.pages, std::vector<int>{4});
+    EXPECT_EQ(role().byMonthCardDays, 30);
+    frame(0.01f);
+    EXPECT_NE(dynamic_cast<CPayTipLayer*>(scene_->getFirstNode()->getChildren().back()), nullptr);
+    const unsigned cardCell = static_cast<unsigned>(GGameDataMgr->m_ShopRechargeData.GetShopRechargeNum() - kCardRow - 1);
+    EXPECT_EQ(picture(cellItem(shop, cardCell)->BuyPicture()), "json/texture/btn/btn_goumai_012.png")
+        << "the bought cell is redrawn with the card running";
 }
 
 }  // namespace
