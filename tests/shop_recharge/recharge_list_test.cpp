@@ -9,6 +9,7 @@
 #include "Engine/GameLayer.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/TopLayers.h"
+#include "UI/Seams/EventSeams.h"
 #include "UI/Shop/Recharge/MoneyProductLayer.h"
 #include "UI/Shop/Recharge/PayTipLayer.h"
 #include "UI/Shop/Recharge/RechargeLayouts.h"
@@ -167,7 +168,15 @@ TEST_F(RechargeList, PurchaseStartsByPlatformOncePerSecond) {
     CShopLayer* shop = open();
     ASSERT_NE(shop, nullptr);
     now_ = 1000.2;
-    tapBuy(shop, kPackRow);
+    // Press feedback: the buy picture grows while the finger is on it.
+    const unsigned packCell = static_cast<unsigned>(GGameDataMgr->m_ShopRechargeData.GetShopRechargeNum() - kPackRow - 1);
+    shop->Table()->triggerViewIdx(static_cast<int>(packCell));
+    eng::ui::ImageView* buy = cellItem(shop, packCell)->BuyPicture();
+    const eng::Vec2 at = buy->convertToWorldSpace(eng::Vec2(buy->getSize().width / 2, buy->getSize().height / 2));
+    director()->getTouchDispatcher()->touchBegan(0, at);
+    EXPECT_FLOAT_EQ(buy->getScaleX(), 1.1f);
+    director()->getTouchDispatcher()->touchEnded(0, at);
+    EXPECT_FLOAT_EQ(buy->getScaleX(), 1.0f);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0].type, 7);
     EXPECT_EQ(sent_[0].id, 5);
@@ -284,6 +293,97 @@ TEST_F(RechargeList, OpensOnceFromTheTopBarAndGivesItsTouchBackOnClose) {
     EXPECT_TRUE(g_pMainTopLayer->getTouchGroup()->isTouchEnabled());
     HideMainTopLayer();
     Game::CleanOtherGlobalInfo();
+}
+
+}  // namespace
+}  // namespace shoprechargetest
+
+namespace shoprechargetest {
+namespace {
+
+// A screen beneath a pop-up, recording the touch switch the pop-up gives it.
+class FakeScreen : public CGameBaseLayer {
+public:
+    static FakeScreen* create() { return eng::createAutoreleased<FakeScreen>(); }
+    ~FakeScreen() override { *alive_ = false; }
+    void setLevelTouchEnabled(bool enabled) override { switches_->push_back(enabled); }
+    bool* alive_ = nullptr;
+    std::vector<bool>* switches_ = nullptr;
+};
+
+TEST_F(RechargeList, ClosingLeavesNoHandlerAndAGoneOpenerIsNeverCalled) {
+    eng::TouchDispatcher* touches = director()->getTouchDispatcher();
+    frame(0.01f);
+    const size_t before = touches->handlerCount();
+    bool alive = true;
+    std::vector<bool> switches;
+    FakeScreen* screen = FakeScreen::create();
+    screen->alive_ = &alive;
+    screen->switches_ = &switches;
+    scene_->addChild(screen);
+    CShopLayer* shop = OpenShopLayer(screen, false);
+    ASSERT_NE(shop, nullptr);
+    frame(0.01f);
+    EXPECT_EQ(switches, std::vector<bool>{false});
+    // The screen leaves the scene while the pop-up is open; the pop-up holds it.
+    screen->removeFromParentAndCleanup(true);
+    frame(0.01f);
+    EXPECT_TRUE(alive);
+    shop->SwitchMode();  // the table is detached in VIP mode: closing must release it too
+    press(LoginLayouts::FindWidget(shop->getLayoutRoot(), RechargeLayout::kShopClose));
+    frame(0.01f);
+    EXPECT_FALSE(alive) << "released with the pop-up";
+    EXPECT_EQ(switches, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ShopLayerInstance(), nullptr);
+
+    // The gold pop-up with its success board.
+    role().dwDiamond = 5000;
+    CMoneyProductLayer* gold = CMoneyProductLayer::ShareMoneyProductInstance();
+    ASSERT_NE(gold, nullptr);
+    reply(11, Bytes().u32(50000).u8(0).u8(1).u8(0).out);
+    frame(0.01f);
+    EXPECT_GT(touches->handlerCount(), before);
+    press(LoginLayouts::FindWidget(gold->getLayoutRoot(), RechargeLayout::kMoneyClose));  // the board takes it
+    frame(0.01f);
+    gold->Close();
+    frame(0.01f);
+    EXPECT_EQ(touches->handlerCount(), before);
+    EXPECT_EQ(CMoneyProductLayer::GetMoneyProductInstance(), nullptr);
+    EXPECT_EQ(g_pMoneyProductLayer, nullptr);
+}
+
+}  // namespace
+}  // namespace shoprechargetest
+
+namespace shoprechargetest {
+namespace {
+
+struct HubRecorder : IEventMainLayer {
+    std::vector<int> pages;
+    void CheckAddRedFlag() override {}
+    IPlotCompetition* GetPlotCompetitionPage() override { return nullptr; }
+    void updateEventLayer(int page) override { pages.push_back(page); }
+};
+
+TEST_F(RechargeList, MonthlyCardReplyRefreshesTheHubsCardPageFirst) {
+    CShopLayer* shop = open();
+    ASSERT_NE(shop, nullptr);
+    HubRecorder hub;
+    g_pEventMainLayer = &hub;
+    now_ = 3000;
+    tapBuy(shop, kCardRow);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].payload, (std::vector<uint8_t>{25, 0, 0, 0}));
+    // kind 1 (monthly card), amount 25, VIP charge 25, value 0, days 0, fee tags 2, 30 card days.
+    reply(5, Bytes().u8(1).u32(25).u32(25).u32(0).u16(0).u16(2).u8(30).out);
+    g_pEventMainLayer = nullptr;
+    EXPECT_EQ(hub.pages, std::vector<int>{4});
+    EXPECT_EQ(role().byMonthCardDays, 30);
+    frame(0.01f);
+    EXPECT_NE(dynamic_cast<CPayTipLayer*>(scene_->getFirstNode()->getChildren().back()), nullptr);
+    const unsigned cardCell = static_cast<unsigned>(GGameDataMgr->m_ShopRechargeData.GetShopRechargeNum() - kCardRow - 1);
+    EXPECT_EQ(picture(cellItem(shop, cardCell)->BuyPicture()), "json/texture/btn/btn_goumai_012.png")
+        << "the bought cell is redrawn with the card running";
 }
 
 }  // namespace
