@@ -19,7 +19,8 @@ TEST_F(ShopRoad, GoldRechargeVipGiftTabbedShopRefreshAndHonourExchange) {
     // A dump lists the topmost widget first: within one dump the later rows and widgets come first.
     expectInOrder(run.console,
                   {// The gold purchase at level 40 and VIP 1, nothing used yet: the first buy's cost x 50.
-                   "{CMoneyProductLayer}: create now", "name Cost | text 500\n", "name Gold | text 50000", "name Count | text 0/4",
+                   "{CMoneyProductLayer}: create now", "name Cost | text 500\n", "name Gold | text 50000",
+                   "name Count | text 0/4",
                    // One buy: the board with its multiple; a tap outside closes it and the count follows.
                    "{CMoneySuccessLayer}: create now", "name Multiple | text 2", "{CMoneySuccessLayer}: destroy now",
                    "name Count | text 1/4",
