@@ -100,7 +100,7 @@ protected:
         for (const auto& entry : tables_->m_HeroBaseData.rows()) {
             const SHeroBaseData& row = entry;
             if (row.iQuality == 1 && !row.IsMainRoleHeroId() && Data::HeroRowPiecesToCompose(&row) > 0 &&
-                HeroListCommon::ComposedHeroId(&row) > 0)
+                Data::HeroRowComposedHeroId(&row) > 0)
                 return &row;
         }
         return nullptr;

@@ -27,7 +27,7 @@ protected:
         family_ = composeFamily();
         ASSERT_NE(family_, nullptr) << "the sample heroes give a family a compose count and a hero";
         need_ = Data::HeroRowPiecesToCompose(family_);
-        composed_ = HeroListCommon::ComposedHeroId(family_);
+        composed_ = Data::HeroRowComposedHeroId(family_);
         familyId_ = static_cast<int>(family_->iId);
     }
     // The hero list on its soul tab.

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Core/Logger.h"
-#include "Data/doc/HeroData.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Player.h"
 #include "Engine/GameEngine.h"
@@ -88,8 +87,6 @@ bool CheckConnected() {
     EventSystem::Net::generateDisconnectMsg();
     return false;
 }
-
-int ComposedHeroId(const SHeroBaseData* row) { return row ? row->aiUnknown42[1] : 0; }
 
 void OpenTraining(Data::CHero* hero) {
     if (!hero) return;

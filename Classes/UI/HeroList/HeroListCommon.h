@@ -17,7 +17,6 @@ class Widget;
 namespace Dunmarrow {
 
 class TouchGroupEx;
-struct SHeroBaseData;
 namespace Data {
 class CHero;
 }
@@ -41,9 +40,6 @@ void ShowStars(eng::ui::Widget* root, const char* const (&paths)[5], int count);
 // The server is reachable; otherwise the network status becomes 3 and the disconnect event is
 // raised (the caller then does nothing else).
 bool CheckConnected();
-
-// The hero a family's souls compose into; 0 when the row is missing.
-int ComposedHeroId(const SHeroBaseData* row);
 
 // Interface 10 with the hero selected and its first tab, back to the hero list.
 void OpenTraining(Data::CHero* hero);

@@ -228,7 +228,7 @@ void CHeroListLayer::ReceiveRaiseHeroFromServer(uint64_t newHeroId) {
         return;
     }
     const SHeroBaseData* row = soul->GetDebrisHeroBase();
-    const int composed = HeroListCommon::ComposedHeroId(row);
+    const int composed = Data::HeroRowComposedHeroId(row);
 
     GameNet::SShowRaiseHero award;
     award.byKind = 1;
