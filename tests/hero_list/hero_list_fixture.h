@@ -63,8 +63,8 @@ protected:
         Data::g_player.GetMutablePlayerData().wLevel = 30;
         Data::g_ChooseHeroIndexList.clear();
         RegisterHeroListScreens();
-        for (const char* door : {kDropItemFlyPopup, kHeroInfoPopup, kHeroSoulSkipPopup, kHeroTrainDoor,
-                                 "CMyseriousTreasureExploreLayer::updateIconImage"}) {
+        for (const char* door : {kDropItemFlyPopup, kHeroInfoPopup, kHeroSoulSkipPopup, kHeroTrainPopup,
+                                 kTreasureIconDoor}) {
             const std::string name = door;
             RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
         }

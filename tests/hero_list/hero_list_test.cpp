@@ -215,10 +215,10 @@ TEST_F(HeroList, HeroCellsOpenTheDetailAndTheTrainingUnlessTheTouchWasADrag) {
     EventSystem::clearEventMsgList();
     EventSystem::initializeEventMsgFunction();
     touchAt(cell, train, eng::Vec2(400, 200));  // inside (9, 146, 750, 150): the bottom bar
-    EXPECT_TRUE(doorsNamed(kHeroTrainDoor).empty());
+    EXPECT_TRUE(doorsNamed(kHeroTrainPopup).empty());
     EXPECT_EQ(EventSystem::pendingEventMsgCount(), 1) << "only the click";
     touchAt(cell, train, eng::Vec2(400, 600));
-    const auto trains = doorsNamed(kHeroTrainDoor);
+    const auto trains = doorsNamed(kHeroTrainPopup);
     ASSERT_EQ(trains.size(), 1u);
     const auto jump = std::any_cast<SHeroTrainJump>(trains[0]->argument);
     EXPECT_EQ(jump.heroId, 41u);

@@ -163,7 +163,7 @@ TEST_F(Picker, ExploreModeHandsTheFirstChosenHeroToTheExploreScreen) {
     ASSERT_NE(open(41), nullptr);
     tick(second_);
     ok();
-    const auto icons = doorsNamed("CMyseriousTreasureExploreLayer::updateIconImage");
+    const auto icons = doorsNamed(kTreasureIconDoor);
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(std::any_cast<Data::CHero*>(icons[0]->argument), second_);
     EXPECT_TRUE(g_ChooseHeroIndexList.empty());

@@ -13,7 +13,7 @@
 #include "UI/Common/RewardTable.h"
 #include "UI/HeroCommon/HeroActions.h"
 #include "UI/HeroList/HeroListLayouts.h"
-#include "UI/Home/HomePopups.h"
+#include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/layout.h"
@@ -90,11 +90,13 @@ bool CheckConnected() {
 
 void OpenTraining(Data::CHero* hero) {
     if (!hero) return;
+    // The screen first, then its opening protocol through the door.
+    Game::CRootScene::OpenInterface(Game::UILT_HeroTrain);
     SHeroTrainJump jump;
-    jump.backInterface = Game::UILT_HeroList;
+    jump.backInterface = SHeroTrainJump::kFromHeroList;
     jump.heroId = hero->GetUniqueID();
-    jump.childPage = 0;
-    OpenPopup(kHeroTrainDoor, jump);
+    jump.childPage = SHeroTrainJump::kLevelUp;
+    OpenPopup(kHeroTrainPopup, jump);
 }
 
 }  // namespace HeroListCommon

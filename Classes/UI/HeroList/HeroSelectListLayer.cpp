@@ -39,8 +39,6 @@ constexpr int kGuideOkStep = 7;
 const eng::Vec2 kTablePosition(15, 285);
 const eng::Size kTableSize(740, 700);
 const eng::Vec2 kItemPosition(-15, 0);
-// The treasure explore screen's hero icon (Data::CHero*).
-constexpr char kExploreHeroIconDoor[] = "CMyseriousTreasureExploreLayer::updateIconImage";
 
 using Data::g_ChooseHeroIndexList;
 using LoginLayouts::Find;
@@ -203,7 +201,7 @@ void CHeroSelectListLayer::ExitHeroSelectLayer() {
         }
     } else if (m_iMode == HeroPicker::kExploreMode && !g_ChooseHeroIndexList.empty()) {
         if (Data::CHero* hero = Data::g_player.GetBag().getHeroByPos(g_ChooseHeroIndexList.front()))
-            OpenPopup(kExploreHeroIconDoor, hero);
+            OpenPopup(kTreasureIconDoor, hero);
         g_ChooseHeroIndexList.clear();
     }
     removeFromParentAndCleanup(true);
