@@ -123,6 +123,8 @@ TEST_F(Picker, TheListedHeroesByLineupAddingFlagAndMode) {
         {"lineup, replacing", true, false, 9, {onDeck_, first_, second_}},
         {"lineup, adding", true, true, 9, {first_, second_}},
         {"lineup, explore mode", true, false, 41, {onDeck_, first_, second_}},
+        // The captain leads the exploration: never offered in mode 41.
+        {"no lineup, explore mode", false, false, 41, {onDeck_, first_, second_}},
     };
     for (const auto& c : cases) {
         g_pPartnerLayer = c.lineup ? &lineup_ : nullptr;
