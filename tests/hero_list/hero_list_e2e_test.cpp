@@ -1,5 +1,6 @@
 // The hero bag played by the real host in real time against the test server: the side bar
-// opens it, the soul tab composes Pell's souls with (4,8) and the reply's hero flies in.
+// opens it, the soul tab composes Pell's souls with (4,8), the reply's hero flies in and the
+// hero tab counts it.
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ TEST_F(HeroListRoad, TheSideBarOpensTheBagAndItsSoulTabComposes) {
     ASSERT_EQ(run.status, 0) << run.console;
     expectNoFaultLines(run);
     ASSERT_NO_FATAL_FAILURE(expectInOrder(
-        run.console, {"CHeroListLayer}: create now!", "open the interface[11] CHeroListLayer", "name SoulTabBtn",
-                      "CDropItemFlyLayer}: create now!", "name HeroTabBtn"}));
+        run.console, {"CHeroListLayer}: create now!", "open the interface[11] CHeroListLayer",
+                      "name CountLabel | text 2", "CDropItemFlyLayer}: create now!", "CDropItemFlyLayer}: destroy now!",
+                      "name CountLabel | text 3"}))
+        << "the count shows the composed hero";
     EXPECT_EQ(run.console.find("Interface{11}"), std::string::npos) << "interface 11 is registered";
 
     ASSERT_EQ(run.count(4, 8), 1);
