@@ -53,10 +53,10 @@ void setTextures(eng::ui::Button* button, const char* normal, const char* presse
 
 CHeroListLayer* CHeroListLayer::Instance() { return dynamic_cast<CHeroListLayer*>(g_pHeroBagLayer); }
 
+// The instance pointer is the seam's (an IHeroListLayer*), so the claim is written out here.
 CHeroListLayer::CHeroListLayer() {
-    IHeroListLayer* self = this;
     if (g_pHeroBagLayer) logSecondInstance("CHeroListLayer", __LINE__);
-    g_pHeroBagLayer = self;
+    g_pHeroBagLayer = this;
     logCreateNow("CHeroListLayer", this, __FUNCTION__, __LINE__);
 }
 
