@@ -27,6 +27,10 @@ class IHeroListLayer {
 public:
     virtual ~IHeroListLayer() = default;
     virtual void ReceiveRaiseHeroFromServer(uint64_t heroId) = 0;
+    // The soul source pop-up's refresh: the screen, while it is in the running scene, shows its
+    // soul tab again with the piles re-read.
+    virtual bool IsHeroListRunning() const { return false; }
+    virtual void HeroSoulSelectMode() {}
 };
 extern IHeroListLayer* g_pHeroBagLayer;
 
@@ -39,6 +43,10 @@ public:
     virtual void RecvDeckInfoAfterSelect() {}
     virtual void RefreshEquipInfo() {}
     virtual void RecevEquipMovInfo(int /*change*/, int /*property*/) {}
+    // The adding flag: set while the picker adds a hero to a free position (deck heroes are then
+    // left out of the picker); the picker clears it when it closes, after RecvDeckInfoAfterSelect.
+    virtual bool IsAddingHero() const { return false; }
+    virtual void ClearAddingHero() {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
