@@ -2,7 +2,8 @@
 // console line per record of the player model, in the words end-to-end tests search for.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,21 @@
 #include "test_support/game_launch.h"
 
 namespace {
+
+// "hp N.NN attack N.NN defence N.NN crit N.NN" and nothing more.
+bool fourTwoDecimalValues(const std::string& text) {
+    std::istringstream words(text);
+    for (const char* key : {"hp", "attack", "defence", "crit"}) {
+        std::string name, value;
+        if (!(words >> name >> value) || name != key) return false;
+        const size_t dot = value.find('.');
+        if (dot == 0 || dot == std::string::npos || value.size() - dot != 3) return false;
+        for (size_t k = 0; k < value.size(); ++k)
+            if (k != dot && !std::isdigit(static_cast<unsigned char>(value[k]))) return false;
+    }
+    std::string rest;
+    return !(words >> rest);
+}
 
 using namespace Dunmarrow;
 
@@ -153,11 +169,10 @@ TEST(PlayerDump, PrintsEveryRecordOfTheModelOnItsOwnLine) {
         "player hero id 1234605616436508552 base 30302 level 1 evo 2 shengge 3 progress 40 skills 4,1,2,1 pos none "
         "equip 0,0,0,0 ",
     };
-    const std::regex values("hp [0-9]+\\.[0-9]{2} attack [0-9]+\\.[0-9]{2} defence [0-9]+\\.[0-9]{2} crit [0-9]+\\.[0-9]{2}");
     for (size_t i = 0; i < heroes.size(); ++i) {
         SCOPED_TRACE(heroes[i]);
         ASSERT_EQ(heroes[i].rfind(fixed[i], 0), 0u);
-        EXPECT_TRUE(std::regex_match(heroes[i].substr(fixed[i].size()), values));
+        EXPECT_TRUE(fourTwoDecimalValues(heroes[i].substr(fixed[i].size()))) << heroes[i];
     }
     // The worn blade counts in its wearer's attack.
     char attack[32];
