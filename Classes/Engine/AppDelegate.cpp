@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
@@ -40,6 +41,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
+    Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

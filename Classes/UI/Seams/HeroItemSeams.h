@@ -27,6 +27,8 @@ class IHeroListLayer {
 public:
     virtual ~IHeroListLayer() = default;
     virtual void ReceiveRaiseHeroFromServer(uint64_t heroId) = 0;
+    // The soul source pop-up's refresh: the list shows its soul tab again.
+    virtual void HeroSoulSelectMode() {}
 };
 extern IHeroListLayer* g_pHeroBagLayer;
 
@@ -41,6 +43,16 @@ public:
     virtual void RecevEquipMovInfo(int /*change*/, int /*property*/) {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
+
+// The hero detail pop-up, while it is open: the equipment picker shows the change of a move it
+// started there, the enhance and refine screens refresh its slots after their replies.
+class IHeroInfoLayer {
+public:
+    virtual ~IHeroInfoLayer() = default;
+    virtual void SetOnlyEquipInfo() = 0;
+    virtual void RecevEquipMovInfo(int change, int property) = 0;
+};
+extern IHeroInfoLayer* g_pRHeroInfoLayer;
 
 class IEquipSaleSelectLayer {
 public:

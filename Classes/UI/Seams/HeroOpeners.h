@@ -45,4 +45,15 @@ struct SSourceSkipOpen {
 inline constexpr const char kHeroSoulSkipPopup[] = "HeroSoulSkipLayer";
 inline constexpr const char kMaterialSkipPopup[] = "MaterialSkipLayer";
 
+// OpenEquipDetailInfoLayer(null, piece, null): the equipment detail pop-up of a worn piece.
+namespace Data {
+class CEquip;
+}
+struct SEquipDetailOpen {
+    Data::CEquip* piece = nullptr;
+};
+inline constexpr const char kEquipDetailInfoPopup[] = "CEquipDetailInfoLayer";
+// OpenEquipSelectListLayer(mode): the equipment picker; `int` mode (1 a hero's empty slot).
+inline constexpr const char kEquipSelectListPopup[] = "CEquipSelectListLayer";
+
 }  // namespace Dunmarrow
