@@ -8,6 +8,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
@@ -41,6 +42,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
+    Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
