@@ -98,8 +98,21 @@ protected:
             if (d.name == name) return &d;
         return nullptr;
     }
-    size_t secondOverlays() const { return scene_->getSecondNode()->getChildren().size(); }
-    size_t firstOverlays() const { return scene_->getFirstNode()->getChildren().size(); }
+    // The overlay node's children of class T.
+    template <class T>
+    int secondOverlays() const {
+        return count<T>(scene_->getSecondNode());
+    }
+    template <class T>
+    int firstOverlays() const {
+        return count<T>(scene_->getFirstNode());
+    }
+    template <class T>
+    static int count(const eng::Node* parent) {
+        int n = 0;
+        for (eng::Node* child : parent->getChildren()) n += dynamic_cast<T*>(child) ? 1 : 0;
+        return n;
+    }
 
     std::vector<SDoor> doors_;
 };

@@ -1,5 +1,5 @@
-// The hero detail pop-up and the skill tip on the sample tables: hero 30101 (Bram, race 1,
-// skills in three slots), piece 40001 (slot 1, quality 2).
+// The hero detail pop-up and the skill tip on the sample tables: heroes 30101 (Bram, race 1)
+// and 30403 (Torvik, four skills), piece 40001 (slot 1, quality 2).
 #include <gtest/gtest.h>
 
 #include "Config/GameString.h"
@@ -10,6 +10,7 @@
 #include "UI/HeroDetail/HeroInfoLayer.h"
 #include "UI/HeroDetail/SkillInfoLayer.h"
 #include "UI/Seams/HeroItemSeams.h"
+#include "UI/Tips/BattlePropNames.h"
 #include "detail_fixture.h"
 
 namespace herodetailtest {
@@ -45,7 +46,7 @@ TEST_F(HeroDetail, OpensOnceFromItsNameAndLeavesNothingBehindWhenClosed) {
     EXPECT_TRUE(consoleHas("{RHeroInfoLayer}: create now!"));
     AddHeroInfoLayer(hero);
     open(hero);
-    EXPECT_EQ(secondOverlays(), 1u) << "one pop-up at a time";
+    EXPECT_EQ(secondOverlays<RHeroInfoLayer>(), 1) << "one pop-up at a time";
     EXPECT_EQ(text(layer->getLayoutRoot(), kLevel), "1/" + std::to_string(hero->GetBase()->iLevelLimit));
     EXPECT_EQ(text(layer->getLayoutRoot(), kDescription), hero->GetBase()->szText);
 
@@ -54,14 +55,14 @@ TEST_F(HeroDetail, OpensOnceFromItsNameAndLeavesNothingBehindWhenClosed) {
     frame(0.05f);
     EXPECT_EQ(HeroInfoLayer(), nullptr);
     EXPECT_EQ(g_pRHeroInfoLayer, nullptr);
-    EXPECT_EQ(secondOverlays(), 0u);
+    EXPECT_EQ(secondOverlays<RHeroInfoLayer>(), 0);
     EXPECT_LT(director()->getTouchDispatcher()->handlerCount(), handlers) << "its touch handlers are gone";
     EXPECT_TRUE(consoleHas("{RHeroInfoLayer}: destroy now!"));
     EXPECT_NE(Data::g_player.GetHero(501), nullptr) << "the player's hero stays the player's";
 }
 
 TEST_F(HeroDetail, SkillsBeyondTheActivePositionAreGreyAtLevelZeroYetTheTipShowsTheRealLevel) {
-    Data::CHero* hero = ownHero(30101, 502, 4);  // four evolutions: skill slots 0 and 1 active
+    Data::CHero* hero = ownHero(30403, 502, 4);  // four skills; four evolutions: slots 0 and 1 active
     ASSERT_NE(hero, nullptr);
     ASSERT_EQ(hero->GetActivateSkillPos(), 1);
     ASSERT_NE(open(hero), nullptr);
@@ -74,7 +75,9 @@ TEST_F(HeroDetail, SkillsBeyondTheActivePositionAreGreyAtLevelZeroYetTheTipShows
         EXPECT_EQ(text(HeroInfoLayer()->getLayoutRoot(), icon + "/2"),
                   "Lv." + std::to_string(locked ? 0 : hero->GetSkillLvlByPos(slot)))
             << slot;
-        if (locked) EXPECT_EQ(at(icon)->getColor(), grey) << slot;
+        if (locked) {
+            EXPECT_EQ(at(icon)->getColor(), grey) << slot;
+        }
     }
     const SKillBaseData* third = hero->GetBase()->getHeroSkillBase(2);
     ASSERT_NE(third, nullptr) << "the sample hero has a third skill";
@@ -144,7 +147,9 @@ TEST_F(HeroDetail, AViewOnlyPopupOwnsItsHeroAndItsSlotsTakeNoTouch) {
     for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(at(scrollPath(slot))->isTouchEnabled()) << slot;
     press(at(scrollPath(2)));
     EXPECT_TRUE(doors_.empty()) << "the album's pop-up opens no equipment screen";
-    EXPECT_TRUE(Data::g_player.GetBag().getHeroInBag().empty()) << "the display hero is never the player's";
+    std::vector<Data::CHero*> heroes;
+    Data::g_player.GetBag().getHeroInBag(heroes, false);
+    EXPECT_TRUE(heroes.empty()) << "the display hero is never the player's";
 
     // A second view-only request while one is open: the pop-up that is not made frees its hero.
     open(Data::CHero::ConstructHero(30302, 0), true, -200);
@@ -182,8 +187,9 @@ TEST_F(HeroDetail, AnEquipmentMoveFliesItsChangeAndRefreshesTheSlots) {
         g_pRHeroInfoLayer->RecevEquipMovInfo(c.change, c.property);
         EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getStringValue(), c.text);
         EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 255);
-        EXPECT_FALSE(at(scrollPath(1, kSlotPicture)) && !at(scrollPath(1, kSlotPicture))->isVisible())
-            << "the slots show the piece now";
+        ASSERT_NE(at(scrollPath(1, kSlotPicture)), nullptr);
+        EXPECT_TRUE(at(scrollPath(1, kSlotPicture))->isVisible()) << "the slots show the piece now";
+        EXPECT_TRUE(at(scrollPath(1))->getNodes().empty()) << "effect 64 has no armature in the samples: nothing added";
     }
     run(2.0f);
     EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 0) << "the text rose and faded";
@@ -196,7 +202,7 @@ TEST_F(HeroDetail, TheSkillTipClosesOnlyOnATouchEndingOutsideItsBox) {
     eng::ui::Widget* root = SkillInfoLayer()->getLayoutRoot();
     EXPECT_EQ(text(root, SkillTipLayout::kLevel), Game::FormatGameString(162, {3}));
     OpenSkillInfoLayer(hero->GetBase()->getHeroSkillBase(1), 4);
-    EXPECT_EQ(secondOverlays(), 1u) << "the open tip is refilled";
+    EXPECT_EQ(secondOverlays<CSkillInfoLayer>(), 1) << "the open tip is refilled";
     EXPECT_EQ(text(root, SkillTipLayout::kLevel), Game::FormatGameString(162, {4}));
     const struct {
         eng::Vec2 at;
@@ -208,7 +214,7 @@ TEST_F(HeroDetail, TheSkillTipClosesOnlyOnATouchEndingOutsideItsBox) {
         frame(0.05f);
         EXPECT_EQ(SkillInfoLayer() != nullptr, t.stays) << t.at.x << "," << t.at.y;
     }
-    EXPECT_EQ(secondOverlays(), 0u);
+    EXPECT_EQ(secondOverlays<CSkillInfoLayer>(), 0);
 }
 
 }  // namespace

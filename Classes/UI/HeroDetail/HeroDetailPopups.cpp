@@ -8,6 +8,7 @@
 #include "UI/HeroDetail/HeroInfoLayer.h"
 #include "UI/HeroDetail/SkillInfoLayer.h"
 #include "UI/HeroDetail/SourceSkipLayers.h"
+#include "UI/Home/GrayBackground.h"
 #include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "engine/console.h"
@@ -60,6 +61,8 @@ void RegisterHeroDetailPopups() {
         if (const SSourceSkipOpen* open = sourceArgument(kMaterialSkipPopup, argument))
             OpenMaterialSkipLayer(static_cast<eng::Node*>(open->parent), open->id, open->caller, open->heroId);
     });
+    // Every reset of the pending jump (close buttons, the guide mask, the unlock notice) closes both.
+    SetSourcePopupsCloser(&CloseSourceSkipLayers);
 }
 
 }  // namespace Dunmarrow

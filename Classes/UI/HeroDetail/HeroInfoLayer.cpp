@@ -57,18 +57,20 @@ inline constexpr const char kSkillIconFormat[] = "json/texture/jnm/jnm_%03d.png"
 const char* const kRacePictures[3] = {"json/texture/pic/pic_timu_lan.png", "json/texture/pic/pic_timu_hong.png",
                                       "json/texture/pic/pic_timu_huang.png"};
 
-eng::ui::Widget* child(eng::ui::Widget* parent, int tag) { return parent ? parent->getChildWidgetByTag(tag) : nullptr; }
+eng::ui::Widget* child(eng::ui::Widget* parent, int tag) {
+    return parent ? LoginLayouts::FindWidget(parent, std::to_string(tag)) : nullptr;
+}
 
 void setText(eng::ui::Widget* widget, const std::string& text) {
     if (auto* label = dynamic_cast<eng::ui::Label*>(widget)) label->setText(text);
     else if (auto* bitmap = dynamic_cast<eng::ui::LabelBMFont*>(widget)) bitmap->setText(text);
 }
 
-void setVisible(eng::ui::Widget* widget, bool visible) {
+void showWidget(eng::ui::Widget* widget, bool visible) {
     if (widget) widget->setVisible(visible);
 }
 
-void setColor(eng::ui::Widget* widget, const eng::Color3B& color) {
+void tint(eng::ui::Widget* widget, const eng::Color3B& color) {
     if (widget) widget->setColor(color);
 }
 
@@ -125,7 +127,7 @@ bool RHeroInfoLayer::init() {
     if (m_pFlyLabel) {
         m_pFlyLabel->setPosition(kFlyX, kFlyY);
         m_pFlyLabel->setOpacity(0);
-        m_pLayoutRoot->addNode(m_pFlyLabel, kFlyZ);
+        m_pLayoutRoot->addChild(m_pFlyLabel, kFlyZ);  // the label is a widget: a child, not a hosted node
     }
     return true;
 }
@@ -189,10 +191,10 @@ void RHeroInfoLayer::SetSkillInfo(const Data::CHero* hero) {
         eng::ui::Widget* name = child(icon, kSkillName);
         eng::ui::Widget* level = child(icon, kSkillLevel);
         const bool locked = i > active;
-        setColor(name, locked ? kGrey : kDark);
+        tint(name, locked ? kGrey : kDark);
         if (locked) {
-            setColor(level, kGrey);
-            setColor(icon, kGrey);
+            tint(level, kGrey);
+            tint(icon, kGrey);
         }
         setText(name, row && row->szName ? row->szName : "");
         setText(level, "Lv." + number(locked ? 0 : hero->GetSkillLvlByPos(i)));
@@ -221,25 +223,25 @@ void RHeroInfoLayer::SetEquipSlots(const Data::CHero* hero) {
         if (!slot) continue;
         slot->setTouchEnabled(!m_bViewOnly);
         eng::ui::Widget* enhance = child(slot, kSlotEnhance);
-        setVisible(enhance, false);
+        showWidget(enhance, false);
         const uint64_t id = hero->GetEquipUniqueIdByPos(s);
-        setVisible(child(slot, kSlotPlus), id == 0);
-        for (int tag : {kSlotFrame, kSlotPicture, kSlotName}) setVisible(child(slot, tag), id != 0);
+        showWidget(child(slot, kSlotPlus), id == 0);
+        for (int tag : {kSlotFrame, kSlotPicture, kSlotName}) showWidget(child(slot, tag), id != 0);
         if (id == 0) continue;
         const Data::CEquip* piece = Data::g_player.GetEquip(id);
         const SEquipBaseData* row = piece ? piece->GetBase() : nullptr;
         if (!row) {
             LogAssert(nullptr, __FUNCTION__, __LINE__);  // a slot naming a piece the player does not hold
-            for (int tag : {kSlotFrame, kSlotPicture, kSlotName}) setVisible(child(slot, tag), false);
+            for (int tag : {kSlotFrame, kSlotPicture, kSlotName}) showWidget(child(slot, tag), false);
             continue;
         }
         if (piece->GetEnhanceLevel() >= 1) {
-            setVisible(enhance, true);
+            showWidget(enhance, true);
             setText(enhance, number(piece->GetEnhanceLevel()));
         }
         eng::ui::Widget* name = child(slot, kSlotName);
         setText(name, row->szName ? row->szName : "");
-        if (row->GetQuality() >= 1 && row->GetQuality() <= 6) setColor(name, GetQualityColor(row->GetQuality()));
+        if (row->GetQuality() >= 1 && row->GetQuality() <= 6) tint(name, GetQualityColor(row->GetQuality()));
         loadPicture(child(slot, kSlotPicture), RewardTable::kEquipPicFormat, row->GetPicId());
         loadPicture(child(slot, kSlotFrame), RewardTable::kQualityFrameFormat, row->GetQuality());
     }
@@ -271,14 +273,14 @@ void RHeroInfoLayer::SetBonds(const Data::CHero* hero) {
         eng::ui::Widget* name = child(panel, kBondFirstTag + i);
         eng::ui::Widget* description = child(name, kBondDescription);
         const bool shown = row && row->iCount > i;
-        setVisible(name, shown);
+        showWidget(name, shown);
         if (!shown) continue;
         const SCollocation& bond = row->aEntries[i];
         const bool active = hero->IsTheYFTypeDone(bond.iFateId);
         setText(name, bond.szName ? bond.szName : "");
         setText(description, bond.szDescription ? bond.szDescription : "");
-        setColor(name, active ? kYellow : kGrey);
-        setColor(description, active ? kDark : kGrey);
+        tint(name, active ? kYellow : kGrey);
+        tint(description, active ? kDark : kGrey);
     }
 }
 

@@ -62,7 +62,7 @@ private:
     bool m_bPanelSide = true;
     int m_iSelectedSlot = 0;
     const SKillBaseData* m_pSkills[4] = {};
-    eng::ui::LabelBMFont* m_pFlyLabel = nullptr;  // a node of the layout root
+    eng::ui::LabelBMFont* m_pFlyLabel = nullptr;  // a child of the layout root
 };
 
 // The open pop-up, or null.

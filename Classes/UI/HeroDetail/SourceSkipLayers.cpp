@@ -196,7 +196,7 @@ void HeroSoulSkipLayer::SkipBtn(int i) {
     EventSystem::Sound::playEffect(kClickSound);
     if (!m_pRow || i < 0 || i >= m_iStages) return;
     const int mission = m_pRow->aiPlace[i];
-    if (mission != 0 && static_cast<uint32_t>(mission) < g_PassMissionInfo.dwEliteMissionId) {
+    if (mission != 0 && static_cast<uint32_t>(mission) < Data::g_PassMissionInfo.dwEliteMissionId) {
         SetSkipData(m_iCaller, m_iHeroId, this, [this] { RefreshSoulNum(); });
         OpenEliteInnerLayer(mission);
         return;
@@ -286,7 +286,7 @@ void MaterialSkipLayer::SkipBtn(int i) {
         CloseSourceSkipLayers();
         return;
     }
-    if (g_PassMissionInfo.dwMissionId < static_cast<uint32_t>(std::max(value, 0))) {
+    if (Data::g_PassMissionInfo.dwMissionId < static_cast<uint32_t>(std::max(value, 0))) {
         tip(kNotReachedText);
         return;
     }
