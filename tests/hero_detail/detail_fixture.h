@@ -33,7 +33,7 @@ protected:
         HomeTest::SetUp();
         Data::g_player.ReloadAllData();
         RegisterHeroDetailPopups();
-        for (const char* door : {kEquipDetailInfoPopup, kEquipSelectListPopup, "CEventCopyLayer::SetMaterialFinger"}) {
+        for (const char* door : {kEquipDetailInfoPopup, kEquipSelectListPopup, kEventMaterialFingerDoor, kSkillPageRefresh}) {
             const std::string name = door;
             RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
         }

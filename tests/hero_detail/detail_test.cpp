@@ -120,7 +120,7 @@ TEST_F(HeroDetail, SlotsOpenThePickerOrTheDetailAndFillTheSlotAction) {
     press(at(scrollPath(1)));
     const SDoor* detail = door(kEquipDetailInfoPopup);
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(std::any_cast<SEquipDetailOpen>(detail->argument).piece, piece);
+    EXPECT_EQ(std::any_cast<SEquipDetailOpen>(detail->argument).equip, piece);
     EXPECT_EQ(Data::g_sEquipDeck.iCallerMode, 2);
     EXPECT_EQ(Data::g_sEquipDeck.iSlot, 1);
     EXPECT_EQ(Data::g_sEquipDeck.pHero, hero);

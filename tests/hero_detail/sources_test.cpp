@@ -1,6 +1,6 @@
-// The soul and material source pop-ups on the sample tables: hero 30101's souls drop in elite
-// stages 19101 and 19201 (chapters 1 and 2); item 60001 comes from the material dungeon twice,
-// item 60101 from stage 201, item 60201 from both.
+// The soul and material source pop-ups on the sample tables: hero 30101's souls drop in the six
+// elite stages 19101 to 19601, hero 30601's row is a text; item 60101 comes from material slot 1
+// of the event dungeon and stages 10105 and 19101, item 60104 from eight sources.
 #include <gtest/gtest.h>
 
 #include "Config/GameConfig.h"
@@ -81,18 +81,18 @@ TEST_F(Sources, TheSoulRowsStagesGoOnTheFirstButtonsAndTheRestAreHiddenAndUntouc
     EXPECT_EQ(text(root, SoulSourceLayout::kHeld), "7");
     EXPECT_EQ(text(root, SoulSourceLayout::kName), "Bram");
     EXPECT_FALSE(LoginLayouts::FindWidget(root, SoulSourceLayout::kText)->isVisible());
-    ASSERT_EQ(layer->GetStageCount(), 2);
-    const struct {
-        int chapter;
-        const char* stage;
-    } stages[] = {{1, "Rat Creek (elite)"}, {2, "Goblin Ford (elite)"}};
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(layer->GetStageCount(), HeroSoulSkipLayer::kMaxStages);
+    const char* const names[] = {"Rat Creek (elite)", "Goblin Ford (elite)", "The Drowned Shrine (elite)",
+                                 "Ashen Path (elite)", "Forge Gate (elite)", "The Drake's Rest (elite)"};
+    for (int i = 0; i < HeroSoulSkipLayer::kMaxStages; ++i) {
         eng::ui::Widget* button = layer->GetSourceButton(i);
+        const SChapterBaseData* chapter = tables_->m_ChapterBaseData.GetChapterBaseByEliteMissionID(19101 + 100 * i);
+        ASSERT_NE(chapter, nullptr) << i;
         EXPECT_TRUE(button->isVisible() && button->isTouchEnabled()) << i;
-        EXPECT_EQ(text(button, "2"), Game::FormatGameStringInt(134, stages[i].chapter)) << i;
-        EXPECT_EQ(text(button, "1"), stages[i].stage) << i;
+        EXPECT_EQ(text(button, "2"), Game::FormatGameStringInt(134, chapter->aiValue[0])) << i;
+        EXPECT_EQ(text(button, "1"), names[i]) << i;
     }
-    for (int i = 2; i < CSourceSkipLayer::kButtons; ++i) {
+    for (int i = HeroSoulSkipLayer::kMaxStages; i < CSourceSkipLayer::kButtons; ++i) {
         EXPECT_FALSE(layer->GetSourceButton(i)->isVisible()) << i;
         EXPECT_FALSE(layer->GetSourceButton(i)->isTouchEnabled()) << i;
     }
@@ -101,12 +101,29 @@ TEST_F(Sources, TheSoulRowsStagesGoOnTheFirstButtonsAndTheRestAreHiddenAndUntouc
     EXPECT_EQ(screen_->switches, std::vector<bool>{false}) << "the screen beneath takes no touch meanwhile";
 }
 
-TEST_F(Sources, AHeroWithoutASourceRowShowsNoStage) {
-    HeroSoulSkipLayer* layer = openSouls(30601);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->GetStageCount(), 0);
-    for (int i = 0; i < CSourceSkipLayer::kButtons; ++i) EXPECT_FALSE(layer->GetSourceButton(i)->isVisible()) << i;
-    EXPECT_EQ(text(layer->getLayoutRoot(), SoulSourceLayout::kHeld), "0");
+TEST_F(Sources, ATextRowOrNoRowShowsNoStage) {
+    const struct {
+        int hero;
+        bool text;
+    } cases[] = {{30601, true}, {30401, false}};
+    for (const auto& c : cases) {
+        HeroSoulSkipLayer* layer = openSouls(c.hero);
+        ASSERT_NE(layer, nullptr) << c.hero;
+        EXPECT_EQ(layer->GetStageCount(), 0) << c.hero;
+        for (int i = 0; i < CSourceSkipLayer::kButtons; ++i) {
+            EXPECT_FALSE(layer->GetSourceButton(i)->isVisible()) << c.hero << " " << i;
+            EXPECT_FALSE(layer->GetSourceButton(i)->isTouchEnabled()) << c.hero << " " << i;
+        }
+        eng::ui::Widget* label = LoginLayouts::FindWidget(layer->getLayoutRoot(), SoulSourceLayout::kText);
+        EXPECT_EQ(label->isVisible(), c.text) << c.hero;
+        if (c.text) {
+            EXPECT_EQ(text(layer->getLayoutRoot(), SoulSourceLayout::kText), "Found in the summon hall");
+        }
+        EXPECT_EQ(text(layer->getLayoutRoot(), SoulSourceLayout::kHeld), "0") << c.hero;
+        press(LoginLayouts::FindWidget(layer->getLayoutRoot(), SoulSourceLayout::kCloseBtn));
+        frame(0.05f);
+        EXPECT_EQ(HeroSoulSkipInstance(), nullptr);
+    }
 }
 
 TEST_F(Sources, OnlyAStageBelowTheCurrentEliteMissionStartsAJump) {
@@ -133,40 +150,41 @@ TEST_F(Sources, OnlyAStageBelowTheCurrentEliteMissionStartsAJump) {
 
 TEST_F(Sources, MaterialSourcesByKindAndTheDungeonsLevelLock) {
     role().wLevel = 10;
-    Data::g_PassMissionInfo.dwMissionId = 200;
-    MaterialSkipLayer* layer = openMaterial(60201);
+    Data::g_PassMissionInfo.dwMissionId = 10104;
+    MaterialSkipLayer* layer = openMaterial(60101);
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->GetSourceCount(), 2);
+    ASSERT_EQ(layer->GetSourceCount(), 3);
     eng::ui::Widget* dungeon = layer->GetSourceButton(0);
     eng::ui::Widget* stage = layer->GetSourceButton(1);
     EXPECT_TRUE(LoginLayouts::FindWidget(dungeon, "3")->isVisible());
     EXPECT_FALSE(LoginLayouts::FindWidget(stage, "3")->isVisible());
     EXPECT_EQ(text(dungeon, "2"), Game::GameString(68));
     EXPECT_EQ(text(dungeon, "1"), Game::GameString(69));
-    EXPECT_EQ(text(stage, "2"), Game::FormatGameStringInt(62, 0));
-    EXPECT_FALSE(layer->GetSourceButton(2)->isVisible());
+    EXPECT_EQ(text(stage, "2"), Game::FormatGameStringInt(62, 1)) << "mission 10105 / 10000";
+    EXPECT_EQ(text(stage, "1"), "Rat Creek 5");
+    EXPECT_FALSE(layer->GetSourceButton(3)->isVisible());
     EXPECT_EQ(text(layer->getLayoutRoot(), MaterialSourceLayout::kCount), Game::FormatGameStringInt(148, 0));
 
     press(dungeon);
     EXPECT_TRUE(tipShown(Game::FormatGameStringInt(142, 16))) << "below Open_MateialForEvo";
-    EXPECT_EQ(door("CEventCopyLayer::SetMaterialFinger"), nullptr);
+    EXPECT_EQ(door(kEventMaterialFingerDoor), nullptr);
     press(stage);
-    EXPECT_TRUE(tipShown(Game::GameString(70))) << "stage 201 not reached";
+    EXPECT_TRUE(tipShown(Game::GameString(70))) << "stage 10105 not reached";
     EXPECT_FALSE(g_sSkipInfoData.byActive);
 
     // At the unlock level the dungeon opens at the source's slot; no jump stays, both pop-ups go.
     role().wLevel = 16;
     SetSkipData(11, 30101, nullptr, [] {});
     press(dungeon);
-    const SDoor* finger = door("CEventCopyLayer::SetMaterialFinger");
+    const SDoor* finger = door(kEventMaterialFingerDoor);
     ASSERT_NE(finger, nullptr);
-    EXPECT_EQ(std::any_cast<int>(finger->argument), 19101);
+    EXPECT_EQ(std::any_cast<int>(finger->argument), 1);
     EXPECT_TRUE(consoleHas("Interface{29}")) << "the material dungeon screen was asked for";
     EXPECT_FALSE(g_sSkipInfoData.byActive);
     EXPECT_EQ(MaterialSkipInstance(), nullptr);
 
-    Data::g_PassMissionInfo.dwMissionId = 201;
-    layer = openMaterial(60201);
+    Data::g_PassMissionInfo.dwMissionId = 10105;
+    layer = openMaterial(60101);
     ASSERT_NE(layer, nullptr);
     press(layer->GetSourceButton(1));
     EXPECT_TRUE(g_sSkipInfoData.byActive);
@@ -182,18 +200,22 @@ TEST_F(Sources, AMaterialShowsItsHeldCountAndWithoutAnItemRowNothingElse) {
     ASSERT_NE(item, nullptr);
     item->SetPileNum(4);
     ASSERT_TRUE(Data::g_player.PutItem(item));
-    MaterialSkipLayer* layer = openMaterial(60101);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(text(layer->getLayoutRoot(), MaterialSourceLayout::kCount), Game::FormatGameStringInt(148, 4));
-    EXPECT_EQ(layer->GetSourceCount(), 1);
-    press(LoginLayouts::FindWidget(layer->getLayoutRoot(), MaterialSourceLayout::kCloseBtn));
-    frame(0.05f);
-
-    layer = openMaterial(99999);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->GetSourceCount(), 0);
-    for (int i = 0; i < CSourceSkipLayer::kButtons; ++i) EXPECT_FALSE(layer->GetSourceButton(i)->isVisible()) << i;
-    EXPECT_EQ(text(layer->getLayoutRoot(), MaterialSourceLayout::kCount), Game::FormatGameStringInt(148, 0));
+    const struct {
+        int item;
+        int sources;
+        int held;
+    } cases[] = {{60101, 3, 4}, {60104, 8, 0}, {99999, 0, 0}};
+    for (const auto& c : cases) {
+        MaterialSkipLayer* layer = openMaterial(c.item);
+        ASSERT_NE(layer, nullptr) << c.item;
+        EXPECT_EQ(text(layer->getLayoutRoot(), MaterialSourceLayout::kCount), Game::FormatGameStringInt(148, c.held));
+        EXPECT_EQ(layer->GetSourceCount(), c.sources) << c.item;
+        for (int i = 0; i < CSourceSkipLayer::kButtons; ++i)
+            EXPECT_EQ(layer->GetSourceButton(i)->isVisible(), i < c.sources) << c.item << " " << i;
+        press(LoginLayouts::FindWidget(layer->getLayoutRoot(), MaterialSourceLayout::kCloseBtn));
+        frame(0.05f);
+        EXPECT_EQ(MaterialSkipInstance(), nullptr) << c.item;
+    }
 }
 
 TEST_F(Sources, ClosingEitherPopupClosesBothAndDropsThePendingJump) {

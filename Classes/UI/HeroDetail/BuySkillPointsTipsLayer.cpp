@@ -5,13 +5,13 @@
 #include "Config/GameString.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/role/Player.h"
-#include "Data/role/PlayerHooks.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "Platform/PlatformBridge.h"
 #include "UI/HeroDetail/HeroDetailLayouts.h"
+#include "UI/HeroDetail/HeroDetailSeams.h"
 #include "UI/Home/TopLayers.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "engine/ui/text_widgets.h"
@@ -111,7 +111,7 @@ void CBuySkillPointsTipsLayer::ReceiveBuySkillPointsInfo() {
     Data::g_player.AddCurSkillTips(kPointsPerPurchase);
     if (m_bSent) Platform::TalkingData::doPurchase(kAnalyticsKind, m_iPrice);
     m_bSent = false;
-    Data::PlayerHooks().RefreshSkillsPage();
+    RefreshSkillsPage();
     RemoveNetDelayLayer();
     removeFromParentAndCleanup(true);
 }

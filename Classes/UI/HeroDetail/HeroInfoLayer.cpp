@@ -92,7 +92,11 @@ void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
 std::string number(long long value) { return std::to_string(value); }
 
 // The equipment screens come later: they open by name.
-void openEquipDetail(Data::CEquip* piece) { OpenPopup(kEquipDetailInfoPopup, SEquipDetailOpen{piece}); }
+void openEquipDetail(Data::CEquip* piece) {
+    SEquipDetailOpen open;
+    open.equip = piece;
+    OpenPopup(kEquipDetailInfoPopup, open);
+}
 void openEquipPicker(int mode) { OpenPopup(kEquipSelectListPopup, mode); }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "UI/HeroDetail/HeroDetailSeams.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Seams/HeroItemSeams.h"
+#include "UI/Seams/HeroOpeners.h"
 #include "UI/Stage/EliteLevelLayer.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
@@ -43,7 +44,6 @@ constexpr int kDungeonSource = 1;     // a material source in the material event
 constexpr int kMaterialLevelLimit = 5;  // Open_MateialForEvo
 constexpr unsigned kChapterText = 134, kHeldText = 148, kDungeonUpper = 68, kDungeonLower = 69;
 constexpr unsigned kStageUpper = 62, kNotReachedText = 70, kDungeonLockedText = 142;
-constexpr unsigned kEventCopyInterface = 26, kMaterialDungeonInterface = 29;
 const char* const kRacePictures[3] = {"json/texture/pic/pic_timu_lan.png", "json/texture/pic/pic_timu_hong.png",
                                       "json/texture/pic/pic_timu_huang.png"};
 
@@ -189,7 +189,7 @@ void HeroSoulSkipLayer::RefreshSoulNum() {
     setText(LoginLayouts::FindWidget(m_pLayoutRoot, SoulSourceLayout::kHeld), std::to_string(souls ? souls->GetPileNum() : 0));
     if (!m_bRefreshReady) return;
     RefreshBreakthroughSouls();
-    if (g_pHeroBagLayer) g_pHeroBagLayer->HeroSoulSelectMode();
+    if (g_pHeroBagLayer && g_pHeroBagLayer->IsHeroListRunning()) g_pHeroBagLayer->HeroSoulSelectMode();
 }
 
 void HeroSoulSkipLayer::SkipBtn(int i) {
@@ -276,11 +276,8 @@ void MaterialSkipLayer::SkipBtn(int i) {
             Game::CRootScene::ShowSystemTips(Game::FormatGameStringInt(kDungeonLockedText, level).c_str());
             return;
         }
-        Game::CRootScene* root = Game::CRootScene::sharedRootScene();
-        if (!root->getInterfaceLayer() || !root->getInterfaceLayer()->InterfaceLayer(kEventCopyInterface))
-            Game::CRootScene::OpenInterface(kEventCopyInterface);
-        SetMaterialFinger(value);
-        Game::CRootScene::OpenInterface(kMaterialDungeonInterface);
+        SetMaterialFinger(value);  // opens the hub first when it does not exist
+        Game::CRootScene::OpenInterface(kEventMaterialInterface);
         // No jump stays pending; this also closes both pop-ups, this one included: nothing may follow.
         RestSkipData();
         CloseSourceSkipLayers();
