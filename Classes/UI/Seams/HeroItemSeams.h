@@ -43,6 +43,10 @@ public:
     virtual void RecvDeckInfoAfterSelect() {}
     virtual void RefreshEquipInfo() {}
     virtual void RecevEquipMovInfo(int /*change*/, int /*property*/) {}
+    // The adding flag: set while the picker adds a hero to a free position (deck heroes are then
+    // left out of the picker); the picker clears it when it closes, after RecvDeckInfoAfterSelect.
+    virtual bool IsAddingHero() const { return false; }
+    virtual void ClearAddingHero() {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
