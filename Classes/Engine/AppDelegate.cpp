@@ -1,6 +1,7 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
+#include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
@@ -11,6 +12,8 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Shop/Score/ShopScoreScreens.h"
+#include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
@@ -43,8 +46,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
+    Dunmarrow::RegisterShopScoreScreens();
+    Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterHeroDetailPopups();
+    Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
