@@ -4,6 +4,7 @@
 #include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -48,6 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterShopScoreScreens();
     Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
+    Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::Engine::initializeRoutine();
