@@ -6,6 +6,7 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/HeroList/HeroListScreens.h"
+#include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
@@ -52,6 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroListScreens();
+    Dunmarrow::RegisterSummonScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -156,6 +156,12 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
             uint8_t type, id;
             if (!readType(w[1], w[2], type, id)) return fail("bad request key");
             Reply r;
+            // `on T I when HEX ...`: the answer that follows is for requests whose payload
+            // starts with those bytes (a draw kind, a page number).
+            if (w[3] == "when") {
+                if (w.size() < 6 || !parsePayload({w[4]}, 0, r.when, error)) return fail("bad when bytes");
+                w.erase(w.begin() + 3, w.begin() + 5);
+            }
             const std::string& what = w[3];
             if (what == "drop") {
                 r.kind = ReplyKind::Drop;

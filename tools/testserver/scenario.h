@@ -23,6 +23,7 @@ struct Reply {
     uint8_t id = 0;
     std::vector<uint8_t> payload;
     std::vector<size_t> gamePortAt;  // where a `game-port` token left two bytes to fill
+    std::vector<uint8_t> when;       // `when HEX`: only for a request payload starting with these bytes
 };
 
 struct Faults {

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -318,6 +319,8 @@ bool TestServer::answer(int fd, const ReceivedFrame& frame) {
     auto range = scenario_.replies.equal_range(messageKey(frame.type, frame.id));
     for (auto it = range.first; it != range.second; ++it) {
         const Reply& r = it->second;
+        if (frame.payload.size() < r.when.size() || !std::equal(r.when.begin(), r.when.end(), frame.payload.begin()))
+            continue;
         switch (r.kind) {
             case ReplyKind::Drop:
                 if (!out.empty()) sendBytes(fd, out, split);

@@ -8,6 +8,7 @@
 #include "UI/Home/MainBottomLayer2.h"
 #include "UI/Home/RoleInfoLayer.h"
 #include "UI/Seams/PopupRegistry.h"
+#include "UI/Seams/RankShopSeams.h"
 #include "UI/Home/TopLayers.h"
 
 namespace Dunmarrow {
@@ -18,6 +19,10 @@ void CScreenPlayerHooks::RefreshTopBar() {
 
 void CScreenPlayerHooks::RefreshFirstChargeState() {
     if (g_pSideBar) g_pSideBar->RefreshFirstChargeState();
+}
+
+void CScreenPlayerHooks::RefreshJewelTime() {
+    if (g_pCallEquipLayer) g_pCallEquipLayer->RefreshJewelTime();
 }
 
 void RegisterHomeBars() {

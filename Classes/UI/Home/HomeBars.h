@@ -12,6 +12,7 @@ class CScreenPlayerHooks : public Engine::CShellPlayerHooks {
 public:
     void RefreshTopBar() override;
     void RefreshFirstChargeState() override;
+    void RefreshJewelTime() override;
 };
 
 void RegisterHomeBars();

@@ -53,6 +53,8 @@ public:
     // 1 single silver, 2 ten silver, 3 single jewel, 4 ten jewel: what the request carried.
     virtual int GetDrawType() const = 0;
     virtual void ReceiveLotteryDataFromServerForCall(const std::vector<GameNet::SNetDropLottery>& list) = 0;
+    // The player model's second tick while the jewel countdown runs (through the player hooks).
+    virtual void RefreshJewelTime() {}
 };
 extern ICallEquipLayer* g_pCallEquipLayer;
 

@@ -1,0 +1,107 @@
+// The summon road through the real host and the test server (scripts/roads/summon.txt on the
+// summon scenario): the summon screen from the bottom bar, three draws answered by their kind
+// byte, the player dumps after each; a second run with the equipment bag full sends no draw.
+#include <string>
+#include <vector>
+
+#include "test_support/host_road.h"
+
+namespace {
+
+using dmtest::RoadRun;
+
+std::vector<std::vector<std::string>> playerDumps(const std::string& console) {
+    std::vector<std::vector<std::string>> dumps;
+    std::vector<std::string>* open = nullptr;
+    size_t at = 0;
+    while (at < console.size()) {
+        size_t nl = console.find('\n', at);
+        if (nl == std::string::npos) nl = console.size();
+        const std::string line = console.substr(at, nl - at);
+        at = nl + 1;
+        if (line == "player dump begin") {
+            dumps.emplace_back();
+            open = &dumps.back();
+        } else if (line == "player dump end") {
+            open = nullptr;
+        } else if (open) {
+            open->push_back(line);
+        }
+    }
+    return dumps;
+}
+
+std::string lineOf(const std::vector<std::string>& dump, const std::string& prefix) {
+    for (const std::string& line : dump)
+        if (line.rfind(prefix, 0) == 0) return line;
+    return "";
+}
+
+// The value after `key ` in the dump's role line, or -1.
+long long roleValue(const std::vector<std::string>& dump, const std::string& key) {
+    const std::string role = lineOf(dump, "player role ");
+    const size_t at = role.find(" " + key + " ");
+    if (at == std::string::npos) return -1;
+    return std::stoll(role.substr(at + key.size() + 2));
+}
+
+std::vector<std::vector<uint8_t>> draws(const RoadRun& run) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const dmtest::RoadRequest& r : run.requests)
+        if (r.server == "game" && r.type == 7 && r.id == 1) out.push_back(r.payload);
+    return out;
+}
+
+class SummonRoad : public dmtest::HostRoadTest {};
+
+TEST_F(SummonRoad, EachDrawSendsItsKindAndItsAwardsReachThePlayer) {
+    ASSERT_EQ(play("new", "new").status, 0);  // writes the remembered login the road reads
+    const RoadRun run = play("summon", "summon");
+    expectNoFaultLines(run);
+    expectInOrder(run.console, {"open the interface[16] CHomePageLayer", "{CCallEquipLayer}: create now!",
+                                "player dump begin"});
+    EXPECT_EQ(draws(run), (std::vector<std::vector<uint8_t>>{{1}, {3}, {4}}));
+    const auto dumps = playerDumps(run.console);
+    ASSERT_EQ(dumps.size(), 3u) << run.console;
+
+    // Silver one, free: one free draw of two left, the piece in the bag.
+    EXPECT_EQ(roleValue(dumps[0], "free-silver"), 1) << lineOf(dumps[0], "player role ");
+    EXPECT_EQ(roleValue(dumps[0], "gold"), 100000) << "a free draw costs nothing";
+    EXPECT_EQ(lineOf(dumps[0], "player equip id 9101 "), "player equip id 9101 base 40002 enhance 0 refine 0 owner 0");
+
+    // Jewel one, free: the new hero; the countdown restarts from the cool-down (the clock may
+    // have ticked once before the dump).
+    EXPECT_EQ(lineOf(dumps[1], "player hero id 6101 ").rfind("player hero id 6101 base 30505 ", 0), 0u)
+        << lineOf(dumps[1], "player hero id 6101 ");
+    const long long countdown = roleValue(dumps[1], "jewel-countdown");
+    EXPECT_GE(countdown, 86398);
+    EXPECT_LE(countdown, 86400);
+
+    // Jewel ten: its hero and pieces.
+    EXPECT_NE(lineOf(dumps[2], "player hero id 6201 "), "");
+    for (const char* piece : {"9201", "9202", "9203", "9204"})
+        EXPECT_NE(lineOf(dumps[2], std::string("player equip id ") + piece + " "), "") << piece;
+}
+
+TEST_F(SummonRoad, WithTheEquipmentBagFullNoDrawIsSentAndTheTipSaysSo) {
+    ASSERT_EQ(play("new", "new").status, 0);
+    // The level-30 bag holds 70 pieces: the objects list gives 67 more than the scenario's 3.
+    std::string text = scenarioText("summon");
+    const std::string counts = "payload OBJECTS u16:1 u16:4 u16:3 ";
+    const std::string last = "u16:40003 u64:7003 u16:0 u16:0 u8:0";
+    ASSERT_NE(text.find(counts), std::string::npos);
+    ASSERT_NE(text.find(last), std::string::npos);
+    std::string more = last;
+    for (int i = 0; i < 67; ++i) more += " u16:40001 u64:" + std::to_string(7100 + i) + " u16:0 u16:0 u8:0";
+    text.replace(text.find(last), last.size(), more);
+    text.replace(text.find(counts), counts.size(), "payload OBJECTS u16:1 u16:4 u16:70 ");
+    const RoadRun run = playScript(roadScript("summon"), text, "console-summon-full.txt");
+    expectNoFaultLines(run);
+    EXPECT_TRUE(draws(run).empty());
+    const auto dumps = playerDumps(run.console);
+    ASSERT_EQ(dumps.size(), 3u) << run.console;
+    EXPECT_EQ(lineOf(dumps[2], "player tip "), "player tip {装备背包已满}");
+    EXPECT_EQ(roleValue(dumps[2], "free-silver"), 2);
+}
+
+}  // namespace
