@@ -184,7 +184,7 @@ TEST(ScenarioFile, TheSampleRoadsCarryWholeRecords) {
         {"returning", "game", 2, 7, 7, 0},    {"new", "game", 2, 4, 8, 753},
         {"new", "game", 2, 29, 6, 0},         {"returning", "login", 1, 6, 6, 86 + 2 * 98},
         {"new", "login", 1, 6, 6, 86 + 2 * 98},  {"no-servers", "login", 1, 6, 6, 86},
-        {"login-error", "login", 1, 6, 6, 86},
+        {"login-error", "login", 1, 6, 6, 86}, {"summon", "game", 2, 29, 8, 753},
     };
     for (const auto& c : cases) {
         std::map<std::string, Scenario> out;
@@ -200,6 +200,21 @@ TEST(ScenarioFile, TheSampleRoadsCarryWholeRecords) {
             EXPECT_EQ(it->second.payload.size(), c.size) << c.file << " (" << int(c.type) << "," << int(c.id) << ")";
         }
         EXPECT_TRUE(found) << c.file << " (" << int(c.type) << "," << int(c.id) << ")";
+    }
+}
+
+TEST(ScenarioFile, WhenKeepsTheLeadingRequestBytesOfAnAnswer) {
+    std::map<std::string, Scenario> out;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScenarios("on 7 1 when 0304 reply 7 1 u8:9\non 7 1 drop\n", out, error)) << error;
+    const auto range = out["game"].replies.equal_range(testserver::messageKey(7, 1));
+    std::vector<std::vector<uint8_t>> whens;
+    for (auto it = range.first; it != range.second; ++it) whens.push_back(it->second.when);
+    EXPECT_EQ(whens, (std::vector<std::vector<uint8_t>>{{3, 4}, {}}));
+    EXPECT_EQ(range.first->second.payload, std::vector<uint8_t>{9});
+    for (const char* bad : {"on 7 1 when zz reply 7 1", "on 7 1 when 01", "on 7 1 when 01 sing"}) {
+        std::map<std::string, Scenario> s;
+        EXPECT_FALSE(testserver::parseScenarios(std::string(bad) + "\n", s, error)) << bad;
     }
 }
 
