@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
+#include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/HeroList/HeroListScreens.h"
@@ -54,6 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::RegisterSummonScreen();
+    Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
