@@ -81,6 +81,10 @@ TEST_F(SummonRoad, EachDrawSendsItsKindAndItsAwardsReachThePlayer) {
     EXPECT_NE(lineOf(dumps[2], "player hero id 6201 "), "");
     for (const char* piece : {"9201", "9202", "9203", "9204"})
         EXPECT_NE(lineOf(dumps[2], std::string("player equip id ") + piece + " "), "") << piece;
+
+    // Back home: the album from the system menu, the detail of a hero tap and its close.
+    expectInOrder(run.console, {"player dump end", "{CTuJianLayer}: create now!", "{RHeroInfoLayer}: create now!",
+                                "{RHeroInfoLayer}: destroy now!"});
 }
 
 TEST_F(SummonRoad, WithTheEquipmentBagFullNoDrawIsSentAndTheTipSaysSo) {
