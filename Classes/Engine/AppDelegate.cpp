@@ -18,6 +18,7 @@
 #include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
+#include "UI/Summon/Show/SummonShowPopups.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 
@@ -56,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
+    Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

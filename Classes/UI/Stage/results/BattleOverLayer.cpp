@@ -14,6 +14,7 @@
 #include "Data/role/RoleTables.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
+#include "GameLogic/Net/AwardFunctions.h"
 #include "GameLogic/Net/GameReplyHandlers.h"
 #include "System/BattleLayerData.h"
 #include "System/BattleScreen.h"
@@ -22,6 +23,8 @@
 #include "UI/Common/CommonFunc.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Login/LoginLayouts.h"
+#include "UI/Seams/HeroOpeners.h"
+#include "UI/Seams/PopupRegistry.h"
 #include "UI/Stage/results/ResultCommon.h"
 #include "UI/Stage/results/StageLinks.h"
 #include "engine/action.h"
@@ -185,8 +188,18 @@ void CBattleWinLayer::MoveLayerCallBack() {
     if (eng::Armature* banner = playEffect(kWinBannerEffect, eng::Vec2(384, 1090), kOwnLoop)) addChild(banner);
     setStartVisable();
     addScrolView();
-    // The new heroes go to the hero card preview once it exists; until then nobody shows them
-    // and the count-up does not wait.
+    // The new heroes go to the hero card preview; the count-up does not wait for it.
+    if (!m_NewHeroes.empty()) {
+        std::vector<GameNet::SShowRaiseHero> heroes;
+        for (const GameNet::SBoxDropItemInfo& drop : m_NewHeroes) {
+            GameNet::SShowRaiseHero hero;
+            hero.byKind = drop.cType;
+            hero.wId = drop.wID;
+            hero.dwCount = drop.iNum > 0 ? static_cast<uint32_t>(drop.iNum) : 0;
+            heroes.push_back(hero);
+        }
+        OpenPopup(kHeroPreviewBattlePopup, heroes);
+    }
     if (IsPvP() && CCompetitionRankData::ShareData()->judgeSwitchRank()) {
         if (eng::Armature* rank = playEffect(kArenaRankEffect, eng::Vec2(384, 640), kOwnLoop)) addChild(rank);
     }

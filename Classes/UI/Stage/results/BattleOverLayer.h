@@ -87,6 +87,8 @@ public:
     eng::ui::Button* backButton() const { return m_pBackBtn; }
     eng::ui::Button* nextButton() const { return m_pNextBtn; }
     const std::vector<GameNet::SBoxDropItemInfo>& newHeroes() const { return m_NewHeroes; }
+    // The hero card preview's battle mode empties the list when it closes.
+    void ClearNewHeroes() { m_NewHeroes.clear(); }
 
 private:
     // The labels and bar for `exp` against the row of `level`.
