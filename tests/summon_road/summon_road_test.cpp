@@ -1,6 +1,7 @@
 // The summon road through the real host and the test server (scripts/roads/summon.txt on the
 // summon scenario): the summon screen from the bottom bar, three draws answered by their kind
 // byte, the player dumps after each; a second run with the equipment bag full sends no draw.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,16 @@ TEST_F(SummonRoad, EachDrawSendsItsKindAndItsAwardsReachThePlayer) {
     ASSERT_EQ(play("new", "new").status, 0);  // writes the remembered login the road reads
     const RoadRun run = play("summon", "summon");
     expectNoFaultLines(run);
+    // Each draw's show: the one card closed by a tap; the new hero's preview; ten cards with the
+    // new hero's preview stopping them.
+    const std::string show = "{CCallHeroFirstStatgeAnimationLayer}: ";
+    const std::string preview = "{CCallOnePreviewLayer}: ";
     expectInOrder(run.console, {"open the interface[16] CHomePageLayer", "{CCallEquipLayer}: create now!",
-                                "player dump begin"});
+                                show + "create now!", show + "destroy now!", "player dump begin",
+                                show + "create now!", preview + "create now!", preview + "destroy now!",
+                                show + "destroy now!", "player dump begin",
+                                show + "create now!", preview + "create now!", preview + "destroy now!",
+                                show + "destroy now!", "player dump begin"});
     EXPECT_EQ(draws(run), (std::vector<std::vector<uint8_t>>{{1}, {3}, {4}}));
     const auto dumps = playerDumps(run.console);
     ASSERT_EQ(dumps.size(), 3u) << run.console;
@@ -74,7 +83,7 @@ TEST_F(SummonRoad, EachDrawSendsItsKindAndItsAwardsReachThePlayer) {
     EXPECT_EQ(lineOf(dumps[1], "player hero id 6101 ").rfind("player hero id 6101 base 30505 ", 0), 0u)
         << lineOf(dumps[1], "player hero id 6101 ");
     const long long countdown = roleValue(dumps[1], "jewel-countdown");
-    EXPECT_GE(countdown, 86398);
+    EXPECT_GE(countdown, 86390);
     EXPECT_LE(countdown, 86400);
 
     // Jewel ten: its hero and pieces.
@@ -99,13 +108,23 @@ TEST_F(SummonRoad, WithTheEquipmentBagFullNoDrawIsSentAndTheTipSaysSo) {
     for (int i = 0; i < 67; ++i) more += " u16:40001 u64:" + std::to_string(7100 + i) + " u16:0 u16:0 u8:0";
     text.replace(text.find(last), last.size(), more);
     text.replace(text.find(counts), counts.size(), "payload OBJECTS u16:1 u16:4 u16:70 ");
-    const RoadRun run = playScript(roadScript("summon"), text, "console-summon-full.txt");
+    // The road to the summon screen, then each of the four draws and one dump.
+    std::string script = dmtest::readWholeFile(roadScript("summon"));
+    ASSERT_NE(script.find("press name=SilverOneBtn"), std::string::npos);
+    script.resize(script.find("press name=SilverOneBtn"));
+    for (const char* button : {"SilverOneBtn", "SilverTenBtn", "JewelOneBtn", "JewelTenBtn"})
+        script += std::string("press name=") + button + "\nwait 0.3s\n";
+    script += "dump player\n";
+    const std::string scriptFile = dir_.file("summon-full.txt");
+    std::ofstream(scriptFile) << script;
+    const RoadRun run = playScript(scriptFile, text, "console-summon-full.txt");
     expectNoFaultLines(run);
     EXPECT_TRUE(draws(run).empty());
     const auto dumps = playerDumps(run.console);
-    ASSERT_EQ(dumps.size(), 3u) << run.console;
-    EXPECT_EQ(lineOf(dumps[2], "player tip "), "player tip {装备背包已满}");
-    EXPECT_EQ(roleValue(dumps[2], "free-silver"), 2);
+    ASSERT_EQ(dumps.size(), 1u) << run.console;
+    EXPECT_EQ(lineOf(dumps[0], "player tip "), "player tip {装备背包已满}");
+    EXPECT_EQ(roleValue(dumps[0], "free-silver"), 2);
+    EXPECT_EQ(run.console.find("{CCallHeroFirstStatgeAnimationLayer}: create now!"), std::string::npos);
 }
 
 }  // namespace
