@@ -91,6 +91,12 @@ TEST_F(SummonRoad, EachDrawSendsItsKindAndItsAwardsReachThePlayer) {
     for (const char* piece : {"9201", "9202", "9203", "9204"})
         EXPECT_NE(lineOf(dumps[2], std::string("player equip id ") + piece + " "), "") << piece;
 
+    // The screen dump after the ten: all ten cards laid out.
+    for (int card = 0; card < 10; ++card) {
+        const std::string tag = std::to_string(200 + card);
+        EXPECT_NE(run.console.find("widget -1/root/" + tag + " | ImageView | tag " + tag + " "), std::string::npos) << card;
+    }
+
     // Back home: the album from the system menu, the detail of a hero tap and its close.
     expectInOrder(run.console, {"player dump end", "{CTuJianLayer}: create now!", "{RHeroInfoLayer}: create now!",
                                 "{RHeroInfoLayer}: destroy now!"});
