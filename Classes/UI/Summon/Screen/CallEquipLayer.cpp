@@ -1,5 +1,6 @@
 #include "UI/Summon/Screen/CallEquipLayer.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <string>
@@ -224,7 +225,9 @@ void CCallEquipLayer::OnDraw(uint8_t kind) {
             return;
         }
     }
-    if (player.GetObjectCount(Data::ET_EQUIP) >= static_cast<size_t>(player.GetEquipBagCapacity() < 0 ? 0 : player.GetEquipBagCapacity())) {
+    // Even a free draw needs room: the server may award equipment.
+    const size_t capacity = static_cast<size_t>(std::max(0, player.GetEquipBagCapacity()));
+    if (player.GetObjectCount(Data::ET_EQUIP) >= capacity) {
         Game::CRootScene::ShowSystemTips(Game::GameString(kNoEquipRoomText));
         return;
     }
