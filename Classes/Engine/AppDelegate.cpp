@@ -8,6 +8,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
@@ -42,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::InstallPlayerDump();
+    Dunmarrow::RegisterHeroCommon();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
