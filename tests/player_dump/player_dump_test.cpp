@@ -2,7 +2,7 @@
 // console line per record of the player model, in the words end-to-end tests search for.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +64,15 @@ std::vector<std::string> lastDump(const std::string& console) {
         at = nl + 1;
     }
     return lines;
+}
+
+// "123.45": digits, a point, two digits.
+bool twoDecimals(const std::string& text) {
+    const size_t point = text.find('.');
+    if (point == std::string::npos || point == 0 || text.size() != point + 3) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != point && (text[i] < '0' || text[i] > '9')) return false;
+    return true;
 }
 
 std::vector<std::string> linesOf(const std::vector<std::string>& dump, const std::string& kind) {
@@ -153,11 +162,17 @@ TEST(PlayerDump, PrintsEveryRecordOfTheModelOnItsOwnLine) {
         "player hero id 1234605616436508552 base 30302 level 1 evo 2 shengge 3 progress 40 skills 4,1,2,1 pos none "
         "equip 0,0,0,0 ",
     };
-    const std::regex values("hp [0-9]+\\.[0-9]{2} attack [0-9]+\\.[0-9]{2} defence [0-9]+\\.[0-9]{2} crit [0-9]+\\.[0-9]{2}");
     for (size_t i = 0; i < heroes.size(); ++i) {
         SCOPED_TRACE(heroes[i]);
         ASSERT_EQ(heroes[i].rfind(fixed[i], 0), 0u);
-        EXPECT_TRUE(std::regex_match(heroes[i].substr(fixed[i].size()), values));
+        std::istringstream rest(heroes[i].substr(fixed[i].size()));
+        for (const char* key : {"hp", "attack", "defence", "crit"}) {
+            std::string word, value;
+            ASSERT_TRUE(rest >> word >> value);
+            EXPECT_EQ(word, key);
+            EXPECT_TRUE(twoDecimals(value)) << value;
+        }
+        EXPECT_TRUE(rest.eof() || rest.peek() == EOF);
     }
     // The worn blade counts in its wearer's attack.
     char attack[32];
