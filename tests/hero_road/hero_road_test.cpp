@@ -49,7 +49,7 @@ TEST_F(HeroRoad, TheLineupHeroesPiecesAndSoulsOfTheServerReachThePlayerModel) {
     const auto dumps = playerDumps(run.console);
     ASSERT_FALSE(dumps.empty()) << run.console;
 
-    // As the server gave it: level 30, the captain and Bram on the deck, two heroes off it.
+    // As the server gave it: level 30, the captain and Torvik on the deck, two heroes off it.
     const std::vector<std::string>& first = dumps.front();
     EXPECT_EQ(lineOf(first, "player role ").rfind("player role level 30 gold 25000 diamond 320 ", 0), 0u)
         << lineOf(first, "player role ");
@@ -61,7 +61,7 @@ TEST_F(HeroRoad, TheLineupHeroesPiecesAndSoulsOfTheServerReachThePlayerModel) {
         const char* fixed;
     } heroes[] = {
         {"5001", "base 20001 level 30 evo 0 shengge 0 progress 0 skills 1,1,1,1 pos 0 equip 0,0,0,0 "},
-        {"5002", "base 30101 level 30 evo 0 shengge 0 progress 0 skills 1,1,1,1 pos 1 equip 7001,0,0,0 "},
+        {"5002", "base 30403 level 30 evo 0 shengge 0 progress 0 skills 1,1,1,1 pos 1 equip 7001,0,0,0 "},
         {"5003", "base 30302 level 20 evo 0 shengge 0 progress 0 skills 1,1,1,1 pos none equip 0,0,0,0 "},
         {"5004", "base 30204 level 20 evo 0 shengge 0 progress 0 skills 1,1,1,1 pos none equip 0,0,0,0 "},
     };
@@ -73,7 +73,7 @@ TEST_F(HeroRoad, TheLineupHeroesPiecesAndSoulsOfTheServerReachThePlayerModel) {
     EXPECT_EQ(lineOf(first, "player equip id 7002 "), "player equip id 7002 base 40002 enhance 0 refine 0 owner 0");
     EXPECT_EQ(lineOf(first, "player equip id 7003 "), "player equip id 7003 base 40003 enhance 0 refine 0 owner 0");
     EXPECT_EQ(lineOf(first, "player item "), "player item id 8001 base 60001 pile 5");
-    EXPECT_EQ(lineOf(first, "player soul "), "player soul kind 7 id 30601 pile 30");
+    EXPECT_EQ(lineOf(first, "player soul "), "player soul kind 7 id 30101 pile 20");
     EXPECT_EQ(lineOf(first, "player interface "), "player interface 16");
 }
 
