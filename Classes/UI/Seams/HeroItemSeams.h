@@ -8,6 +8,9 @@ namespace Dunmarrow {
 namespace Net {
 struct _SNetPacket;
 }
+namespace Data {
+class CHero;
+}
 
 class IEvolutionLayer {
 public:
@@ -39,6 +42,9 @@ public:
     virtual void RecvDeckInfoAfterSelect() {}
     virtual void RefreshEquipInfo() {}
     virtual void RecevEquipMovInfo(int /*change*/, int /*property*/) {}
+    // The player model's level-up and its automatic placement of a new hero (the shell's hooks).
+    virtual void RefreshDeckLockForLvlUp() {}
+    virtual void AutoBattleHeroIntoDeck(int /*position*/, Data::CHero* /*hero*/) {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
