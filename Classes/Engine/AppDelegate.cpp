@@ -7,6 +7,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
@@ -41,6 +42,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
+    Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterLineupScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.

@@ -1,11 +1,15 @@
 #include "Data/role/Equip.h"
 
 #include "Core/Logger.h"
+#include "Data/role/EquipPicker.h"
 #include "Data/role/Hero.h"
 #include "Data/role/RoleTables.h"
 
 namespace Dunmarrow {
 namespace Data {
+
+// The slot action must not keep a freed piece.
+CEquip::~CEquip() { ForgetEquipDeckPiece(this); }
 
 CEquip* CEquip::new_equip() { return new CEquip(); }
 

@@ -15,7 +15,7 @@ class CHero;
 
 class CEquip : public CGameObject {
 public:
-    ~CEquip() override = default;
+    ~CEquip() override;
 
     static CEquip* new_equip();
     // Null for a null record or a base id without a row.

@@ -6,6 +6,7 @@
 #include "Data/doc/SkillData.h"
 #include "Data/role/DebrisItem.h"
 #include "Data/role/Equip.h"
+#include "Data/role/EquipPicker.h"
 #include "Data/role/Item.h"
 #include "Data/role/Player.h"
 #include "Data/role/PlayerHooks.h"
@@ -37,6 +38,9 @@ void GiveDebrisFor(const SHeroBaseData* row, int heroId) {
 }  // namespace
 
 // ---------------------------------------------------------------- construction
+
+// The slot action must not keep a freed hero.
+CHero::~CHero() { ForgetEquipDeckHero(this); }
 
 CHero* CHero::new_hero() { return new CHero(); }
 

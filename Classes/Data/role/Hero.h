@@ -31,7 +31,7 @@ extern int g_iSelectSort;
 
 class CHero : public CGameObject {
 public:
-    ~CHero() override = default;
+    ~CHero() override;
 
     static CHero* new_hero();
     // Null when the family is already owned (the record becomes debris) or the row is missing.

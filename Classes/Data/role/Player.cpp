@@ -21,7 +21,6 @@ namespace Dunmarrow {
 namespace Data {
 
 CPlayer g_player;
-SEquipDeck g_sEquipDeck;
 
 void InstallPlayerLink();
 
@@ -385,7 +384,7 @@ void CPlayer::ReloadAllData() {
     g_PlayerGender = 0;
     g_iSelectFilter = 0;
     g_iSelectSort = 5;
-    g_sEquipDeck = SEquipDeck();
+    ResetEquipDeckState();
     g_PassMissionInfo = SPassMissionInfo();
     // The password is not wiped here: the role-record road reloads before the last login is
     // saved, and the saved file must still get it. The logout release and the save wipe it.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "Config/GameString.h"
 #include "Core/Logger.h"
@@ -11,37 +12,116 @@ namespace Dunmarrow {
 namespace Game {
 namespace {
 
-// The position of the one integer conversion, the part after '%' copied to `conversion`; -1 when the
-// text holds none, more than one or any other conversion. "%%" is a plain percent sign.
-long findOneIntConversion(const char* text, std::string& conversion) {
-    long found = -1;
-    for (long i = 0; text[i] != '\0'; ++i) {
+constexpr size_t kMaxWidthDigits = 2;  // widths and precisions up to 99: a table cannot ask for megabytes
+
+struct Conversion {
+    size_t at = 0;      // position of '%'
+    size_t length = 0;  // '%' to the letter, both included
+    FormatArg::Kind kind = FormatArg::kInt;
+    std::string spec;   // flags, width and precision, without '%' and the letter
+    char letter = 'd';
+};
+
+size_t skipDigits(const char* text, size_t j) {
+    while (std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    return j;
+}
+
+// Every conversion of the text, in order; false when one is not of the three kinds (a bare
+// '%' at the end, "%n", "%p", length modifiers, a width on "%s" ...). "%%" is no conversion.
+bool parseConversions(const char* text, std::vector<Conversion>& out) {
+    for (size_t i = 0; text[i] != '\0'; ++i) {
         if (text[i] != '%') continue;
         if (text[i + 1] == '%') {
             ++i;
             continue;
         }
-        long j = i + 1;
+        Conversion c;
+        c.at = i;
+        size_t j = i + 1;
         while (text[j] != '\0' && std::strchr("-+ 0#", text[j])) ++j;
-        while (std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-        const char c = text[j];
-        if (found >= 0 || (c != 'd' && c != 'i' && c != 'u')) return -1;
-        conversion.assign(text + i + 1, static_cast<size_t>(j - i - 1));
-        conversion += c;
-        found = i;
+        size_t end = skipDigits(text, j);
+        if (end - j > kMaxWidthDigits) return false;
+        j = end;
+        bool precision = false;
+        if (text[j] == '.') {
+            precision = true;
+            end = skipDigits(text, j + 1);
+            if (end - (j + 1) > kMaxWidthDigits) return false;
+            j = end;
+        }
+        const char letter = text[j];
+        if (letter == '\0') return false;
+        if (std::strchr("diu", letter) && !precision) {
+            c.kind = FormatArg::kInt;
+        } else if (std::strchr("feEgG", letter) || letter == 'F') {
+            c.kind = FormatArg::kFloat;
+        } else if (letter == 's' && j == i + 1) {
+            c.kind = FormatArg::kText;
+        } else {
+            return false;
+        }
+        c.spec.assign(text + i + 1, j - i - 1);
+        c.letter = letter;
+        c.length = j - i + 1;
+        out.push_back(c);
         i = j;
     }
-    return found;
+    return true;
 }
 
-// The text with its conversion (`length` characters from `at`) replaced by `insert` and each
-// "%%" turned into one percent sign.
-std::string spliceConversion(const char* text, long at, long length, const std::string& insert) {
+std::string convert(const Conversion& c, const FormatArg& arg) {
+    char buffer[160];
+    if (c.kind == FormatArg::kText) return arg.s;
+    if (c.kind == FormatArg::kInt) {
+        const std::string format = "%" + c.spec + "ll" + c.letter;
+        if (c.letter == 'u')
+            std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<unsigned long long>(arg.i));
+        else
+            std::snprintf(buffer, sizeof buffer, format.c_str(), arg.i);
+    } else {
+        const std::string format = "%" + c.spec + c.letter;
+        std::snprintf(buffer, sizeof buffer, format.c_str(), arg.f);
+    }
+    return buffer;
+}
+
+const char* kindName(FormatArg::Kind kind) {
+    switch (kind) {
+        case FormatArg::kInt: return "integer";
+        case FormatArg::kFloat: return "float";
+        default: return "text";
+    }
+}
+
+std::string argumentKinds(std::initializer_list<FormatArg> args) {
+    std::string kinds;
+    for (const FormatArg& a : args) {
+        if (!kinds.empty()) kinds += ", ";
+        kinds += kindName(a.kind);
+    }
+    return kinds.empty() ? "none" : kinds;
+}
+
+}  // namespace
+
+std::string FormatChecked(const char* text, std::initializer_list<FormatArg> args) {
+    if (!text) return std::string();
+    std::vector<Conversion> conversions;
+    bool match = parseConversions(text, conversions) && conversions.size() == args.size();
+    for (size_t k = 0; match && k < conversions.size(); ++k) match = conversions[k].kind == args.begin()[k].kind;
+    if (!match) {
+        Logger::LogWarn("game string shown unformatted: its conversions do not match the arguments (%s)",
+                        argumentKinds(args).c_str());
+        return text;
+    }
     std::string out;
-    for (long i = 0; text[i] != '\0'; ++i) {
-        if (i == at) {
-            out += insert;
-            i += length - 1;
+    size_t next = 0;
+    for (size_t i = 0; text[i] != '\0'; ++i) {
+        if (next < conversions.size() && i == conversions[next].at) {
+            out += convert(conversions[next], args.begin()[next]);
+            i += conversions[next].length - 1;
+            ++next;
         } else if (text[i] == '%' && text[i + 1] == '%') {
             out += '%';
             ++i;
@@ -52,48 +132,13 @@ std::string spliceConversion(const char* text, long at, long length, const std::
     return out;
 }
 
-}  // namespace
+std::string FormatGameString(unsigned id, std::initializer_list<FormatArg> args) { return FormatChecked(GameString(id), args); }
 
-std::string FormatIntString(const char* text, long long value) {
-    if (!text) return std::string();
-    std::string conversion;
-    const long at = findOneIntConversion(text, conversion);
-    if (at < 0) {
-        Logger::LogWarn("game string shown unformatted: it holds no single integer conversion");
-        return text;
-    }
-    const char conv = conversion.back();
-    conversion.pop_back();
-    const std::string format = "%" + conversion + "ll" + conv;
-    char number[64];
-    std::snprintf(number, sizeof number, format.c_str(), value);
-    const long length = static_cast<long>(conversion.size()) + 2;  // '%', the flags and width, the letter
-    return spliceConversion(text, at, length, number);
-}
+std::string FormatIntString(const char* text, long long value) { return FormatChecked(text, {value}); }
 
 std::string FormatGameStringInt(unsigned id, long long value) { return FormatIntString(GameString(id), value); }
 
-std::string FormatTextString(const char* text, const std::string& value) {
-    if (!text) return std::string();
-    long at = -1;
-    for (long i = 0; text[i] != '\0'; ++i) {
-        if (text[i] != '%') continue;
-        if (text[i + 1] == '%') {
-            ++i;
-            continue;
-        }
-        if (at >= 0 || text[i + 1] != 's') {
-            Logger::LogWarn("text shown unformatted: it holds no single plain text conversion");
-            return text;
-        }
-        at = i++;
-    }
-    if (at < 0) {
-        Logger::LogWarn("text shown unformatted: it holds no single plain text conversion");
-        return text;
-    }
-    return spliceConversion(text, at, 2, value);  // "%s"
-}
+std::string FormatTextString(const char* text, const std::string& value) { return FormatChecked(text, {value}); }
 
 }  // namespace Game
 }  // namespace Dunmarrow

@@ -349,21 +349,47 @@ void sendNoviceGuideMsg(uint16_t guideId) {
     GameNet::SendNetRequest(GameNet::Build_NGL_NoviceGuide(guideId));
 }
 
+namespace {
+std::function<void()>& sourcePopupsCloser() {
+    static std::function<void()> closer;
+    return closer;
+}
+}  // namespace
+
+void SetSourcePopupsCloser(std::function<void()> closer) { sourcePopupsCloser() = std::move(closer); }
+
+void SkipLayerInfoData::SetCallBackFunc(eng::Ref* target, std::function<void()> fn) {
+    // Retain first: the same target given again must not be freed on the way.
+    if (target) target->retain();
+    if (pTarget) pTarget->release();
+    pTarget = target;
+    callback = std::move(fn);
+}
+
+void SkipLayerInfoData::RestSkipData() {
+    // A pop-up closed below may call back in here; the record is already clear by then.
+    static bool closing = false;
+    eng::Ref* target = pTarget;
+    *this = SkipLayerInfoData();
+    if (target) target->release();
+    if (closing) return;
+    closing = true;
+    if (sourcePopupsCloser()) sourcePopupsCloser()();
+    closing = false;
+}
+
 void SetSkipData(int32_t interfaceId, int32_t secondId, eng::Ref* target, std::function<void()> callback) {
-    RestSkipData();
+    // Any jump pending before is dropped; the source pop-ups stay open, one of them starts this one.
+    eng::Ref* old = g_sSkipInfoData.pTarget;
+    g_sSkipInfoData = SkipLayerInfoData();
     g_sSkipInfoData.byActive = 1;
     g_sSkipInfoData.iInterfaceId = interfaceId;
     g_sSkipInfoData.iSecondId = secondId;
-    if (target) target->retain();
-    g_sSkipInfoData.pTarget = target;
-    g_sSkipInfoData.callback = std::move(callback);
+    g_sSkipInfoData.SetCallBackFunc(target, std::move(callback));
+    if (old) old->release();
 }
 
-void RestSkipData() {
-    eng::Ref* target = g_sSkipInfoData.pTarget;
-    g_sSkipInfoData = SkipLayerInfoData();
-    if (target) target->release();
-}
+void RestSkipData() { g_sSkipInfoData.RestSkipData(); }
 
 void RegisterGuideMask() {
     SetGuideMaskOpener(&g_AddGrayLayer);

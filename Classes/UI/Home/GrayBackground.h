@@ -126,10 +126,20 @@ struct SkipLayerInfoData {
     int32_t iSecondId = 0;     // the hero id of the pop-up that started the jump
     eng::Ref* pTarget = nullptr;  // retained while the jump is pending
     std::function<void()> callback;
+
+    // Keeps the callback with its target (retained), releasing the target before unless it
+    // is the same object.
+    void SetCallBackFunc(eng::Ref* target, std::function<void()> fn);
+    // Clears the flag and the ids, releases the callback, and closes both source pop-ups when
+    // they are open.
+    void RestSkipData();
 };
 extern SkipLayerInfoData g_sSkipInfoData;
 void SetSkipData(int32_t interfaceId, int32_t secondId, eng::Ref* target, std::function<void()> callback);
+// g_sSkipInfoData.RestSkipData().
 void RestSkipData();
+// The source pop-ups' library installs what closes them (null: nothing to close).
+void SetSourcePopupsCloser(std::function<void()> closer);
 
 // Installs the mask as the guide opener of the shared guide functions and registers its
 // per-login release (start-up, before the first frame).
