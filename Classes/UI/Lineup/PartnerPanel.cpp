@@ -130,7 +130,8 @@ void CPartnerLayer::SetYuanFenInfo(Data::CHero* hero) {
         if (!shown) continue;
         const SCollocation& bond = bonds->aEntries[i];
         const char* name = bond.szName ? bond.szName : "";
-        if (std::strlen(name) > kBondNameBytes) LogAssert("len error", __FUNCTION__, __LINE__);
+        // Shown cut; a warning rather than an assertion, since the cut text is safe to show.
+        if (std::strlen(name) > kBondNameBytes) Logger::LogWarn("bond name len error: %s is cut to 15 bytes", name);
         line->setText(Lineup::CutAtCharBoundary(name, kBondNameBytes));
         line->setColor(hero->IsTheYFTypeDone(bond.iFateId) ? eng::Color3B(255, 255, 0) : eng::Color3B(107, 107, 107));
     }
