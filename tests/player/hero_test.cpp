@@ -42,7 +42,7 @@ std::vector<uint8_t> Heroes() {
         for (int s : h.skills) w.i32(s);
         w.f32(h.hp).f32(h.hpGrowth).f32(h.attack).f32(h.attackGrowth).f32(h.defence).f32(h.defenceGrowth);
         w.f32(h.critRate).f32(h.critDamage).f32(0).f32(0).f32(1200).f32(0).f32(0).f32(0).f32(0).f32(0);
-        w.repeatI32(0, 5).i32(0).i32(10).i32(0).i32(0).i32(0).i32(h.souls).i32(0).i32(30).endRow();
+        w.repeatI32(0, 5).i32(0).i32(10).i32(0).i32(0).i32(0).i32(h.souls).i32(30).i32(h.id).endRow();
     }
     return w.bytes();
 }

@@ -43,7 +43,7 @@ inline std::vector<uint8_t> HeroTable() {
         w.f32(h.hp).f32(h.hpGrowth).f32(h.attack).f32(h.attackGrowth).f32(h.defence).f32(h.defenceGrowth);
         w.f32(h.critRate).f32(h.critDamage).f32(0).f32(0).f32(1200).f32(0);
         w.f32(0).f32(0).f32(0).f32(0);
-        w.repeatI32(0, 5).i32(0).i32(10).i32(0).i32(0).i32(0).i32(h.souls).i32(0).i32(h.composeSouls).endRow();
+        w.repeatI32(0, 5).i32(0).i32(10).i32(0).i32(0).i32(0).i32(h.souls).i32(h.composeSouls).i32(h.id).endRow();
     }
     return w.bytes();
 }

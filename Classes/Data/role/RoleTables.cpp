@@ -23,8 +23,10 @@ int HeroFamilyFirstId(int id) {
     const SHeroBaseData* row = HeroRow(id);
     return row ? static_cast<int>(row->iId) - row->iQuality + 1 : 0;
 }
-// Word 43 of the hero row: the souls that compose the hero.
-int HeroRowPiecesToCompose(const SHeroBaseData* row) { return row ? row->aiUnknown42[1] : 0; }
+// The two trailing integers of the hero row (docs/tables.md): word 43, the souls that compose
+// the hero, then word 44, the hero those souls compose.
+int HeroRowPiecesToCompose(const SHeroBaseData* row) { return row ? row->aiUnknown42[0] : 0; }
+int HeroRowComposedHeroId(const SHeroBaseData* row) { return row ? row->aiUnknown42[1] : 0; }
 const SHeroBaseData* HeroGrowUpRow(int id, int quality) {
     return Mgr() && id > 0 ? Mgr()->m_HeroBaseData.GetHeroGrowUpValByIdAndQuality(static_cast<unsigned>(id), quality) : nullptr;
 }

@@ -23,7 +23,10 @@ int HeroRowId(const SHeroBaseData* row);
 int HeroFamilyFirstId(int id);
 // Family key shared by every quality of one hero: id - quality.
 int HeroFamilyKey(const SHeroBaseData* row);
+// Souls of this hero that compose it (word 43); 0 when the row is missing.
 int HeroRowPiecesToCompose(const SHeroBaseData* row);
+// The hero id a compose of these souls makes (word 44); 0 when the row is missing.
+int HeroRowComposedHeroId(const SHeroBaseData* row);
 const SHeroBaseData* HeroGrowUpRow(int id, int quality);
 void RenameMainRoleHeroes(const char* roleName, int gender);
 const SHeroCollocationData* HeroFateRow(int heroId);

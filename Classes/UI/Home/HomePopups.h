@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "UI/Seams/HeroOpeners.h"
+
 namespace eng::ui {
 class Widget;
 }
@@ -18,18 +20,10 @@ inline constexpr const char kMenuPopup[] = "CMenuLayer";
 inline constexpr const char kGiftBoxDoor[] = "CGiftLayer";               // none
 inline constexpr const char kAlbumDoor[] = "CTuJianLayer";               // none
 inline constexpr const char kHeroPreviewDoor[] = "CCallOnePreviewLayer";  // std::vector<GameNet::SShowRaiseHero>
-inline constexpr const char kHeroTrainDoor[] = "CHeroTrainLayer";        // SHeroTrainJump
+inline constexpr const char* kHeroTrainDoor = kHeroTrainPopup;         // SHeroTrainJump (UI/Seams/HeroOpeners.h)
 inline constexpr const char kEventPageDoor[] = "CEventMainLayer::SkipToTheEventChildLayer";  // int page
 inline constexpr const char kEquipFingerDoor[] = "CEquipListLayer::SetOpenFuncInimature";   // const SFunctionOpen*
 inline constexpr const char kEventCopyDoor[] = "CEventCopyLayer";        // const SFunctionOpen*
-
-// What the unlock notice asks of the training screen: return to `backInterface` from its back
-// button, select the hero (0: none) and open `childPage`.
-struct SHeroTrainJump {
-    int backInterface = 0;
-    uint64_t heroId = 0;
-    int childPage = 0;
-};
 
 // The host command "function-unlock": the check the battle-won and sweep screens run after a
 // level-up, logging its answer.

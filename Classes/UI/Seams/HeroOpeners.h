@@ -8,9 +8,11 @@
 namespace Dunmarrow {
 
 namespace Data {
+class CEquip;
 class CHero;
-}
+}  // namespace Data
 struct SKillBaseData;
+struct SEquipBaseData;
 
 // OpenHeroSelectListLayer(mode): the hero picker; `int` mode (9 the lineup, 41 another caller).
 inline constexpr const char kHeroSelectListPopup[] = "CHeroSelectListLayer";
@@ -44,5 +46,58 @@ struct SSourceSkipOpen {
 };
 inline constexpr const char kHeroSoulSkipPopup[] = "HeroSoulSkipLayer";
 inline constexpr const char kMaterialSkipPopup[] = "MaterialSkipLayer";
+
+// ---- Screens and pages of later work that the hero screens open or refresh. A refresh acts
+// only while its page exists; until the owner registers, each call logs that it is missing.
+
+// The training screen, interface 10. The caller opens the interface first
+// (Game::CRootScene::OpenInterface(10)); this door then runs the opening protocol in order:
+// fromPartner, SetSelectHero, AddSelectChildLayer.
+struct SHeroTrainJump {
+    static constexpr int kFromPartner = 9;  // the back button returns to the lineup (fromPartner)
+    static constexpr int kFromHeroList = 11;
+    enum ETab { kLevelUp = 0, kSkills = 1, kEvolution = 2, kBreakthrough = 3, kShengGe = 4 };
+
+    int backInterface = kFromHeroList;  // kFromPartner sets fromPartner
+    uint64_t heroId = 0;                // SetSelectHero: the bag hero of this unique id (0: none)
+    int childPage = kLevelUp;           // AddSelectChildLayer(tab)
+    bool fromPartner() const { return backInterface == kFromPartner; }
+};
+inline constexpr const char kHeroTrainPopup[] = "CHeroTrainLayer";
+
+// OpenEquipSelectListLayer(mode): the equipment picker for the slot of Data::g_sEquipDeck;
+// `int` mode (every caller gives 1).
+inline constexpr const char kEquipSelectListPopup[] = "CEquipSelectListLayer";
+
+// OpenEquipDetailInfoLayer(item, equip, base): the equipment detail pop-up, for a piece (with
+// its bag cell or none) or for a base row only.
+struct SEquipDetailOpen {
+    void* item = nullptr;  // the equipment bag's CEquipListItem, null from the hero screens
+    Data::CEquip* equip = nullptr;
+    const SEquipBaseData* base = nullptr;
+};
+inline constexpr const char kEquipDetailInfoPopup[] = "EquipInfoLayer";
+
+// Refreshes of the training screen's pages, no argument: the skills page's SetSkillInfo (after
+// a skill-point purchase), the breakthrough page's SetCurDebrisNum (souls held) and the
+// evolution page's SetCurMaterialNum (materials held), after a source jump.
+inline constexpr const char kSkillPageRefresh[] = "SkillLayer::SetSkillInfo";
+inline constexpr const char kBreakPageSoulsRefresh[] = "CTuPoLayer::SetCurDebrisNum";
+inline constexpr const char kEvolutionPageMaterialsRefresh[] = "CEvolutionLayer::SetCurMaterialNum";
+
+// CMoneyProductLayer::ShareMoneyProductInstance(): the gold purchase pop-up, no argument (the
+// top bar's gold button opens the same name).
+inline constexpr const char kMoneyProductPopup[] = "CMoneyProductLayer";
+
+// The material source's jump to the event dungeons: the door opens the hub (interface 26) when
+// it does not exist yet and sets its material-finger flag with the `int` material slot (1 to 3);
+// the caller then opens the material page (interface 29).
+inline constexpr const char kEventMaterialFingerDoor[] = "CEventCopyLayer::SetMaterialFinger";
+constexpr int kEventCopyInterface = 26;
+constexpr int kEventMaterialInterface = 29;
+
+// CMysteriousTreasureExploreLayer::updateIconImage(hero): the hero picker's treasure mode (41)
+// hands the chosen bag hero (`Data::CHero*`) to the explore screen while it exists.
+inline constexpr const char kTreasureIconDoor[] = "CMysteriousTreasureExploreLayer::updateIconImage";
 
 }  // namespace Dunmarrow
