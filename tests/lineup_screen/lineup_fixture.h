@@ -24,7 +24,7 @@ namespace lineuptest {
 
 using namespace Dunmarrow;
 
-constexpr const char kMoneyPopup[] = "CMoneyProductLayer";
+constexpr const char* kMoneyPopup = kMoneyProductPopup;
 
 class LineupTest : public homebarstest::HomeTest {
 protected:
@@ -39,7 +39,8 @@ protected:
         savedBenchLevel_ = g_iLevelLimit[kBenchModeLimit];
         g_iLevelLimit[kBenchModeLimit] = 25;  // as the sample configuration has it
         RegisterLineupScreen();
-        for (const char* name : {kHeroSelectListPopup, kHeroInfoPopup, kMoneyPopup})
+        for (const char* name : {kHeroSelectListPopup, kHeroInfoPopup, kMoneyPopup, kHeroTrainPopup, kEquipSelectListPopup,
+                                  kEquipDetailInfoPopup})
             RegisterPopupFactory(name, [this, n = std::string(name)](const std::any& a) { popups_.push_back({n, a}); });
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "GameLogic/Net/GameNetHandle.h"
 #include "NetWork/NetPacket.h"
 #include "UI/Tips/BattlePropNames.h"
+#include "engine/ui/page_view.h"
 #include "engine/ui/text_widgets.h"
 #include "lineup_fixture.h"
 
@@ -198,6 +199,44 @@ TEST_F(Panel, BondLinesAndTheChangeButton) {
     EXPECT_TRUE(widget(LineupLayout::kChangeBtn)->isTouchEnabled());
     EXPECT_EQ(bond(0)->getStringValue(), "Gatekeeper");
     (void)captain;
+}
+
+TEST_F(Panel, SlotsTrainingAndDetailOpenTheirDoors) {
+    Data::CHero* captain = hero(kCaptainRow, 1, 0);
+    Data::CEquip* blade = piece(kReed[0], 100, 0, captain);
+    CPartnerLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    auto* level = dynamic_cast<eng::ui::Label*>(screen->slotButton(1)->getChildWidgetByTag(LineupLayout::kSlotLevel));
+    EXPECT_FALSE(level->isVisible()) << "enhance level 0 shows no label";
+    EXPECT_TRUE(screen->slotButton(2)->getChildWidgetByTag(LineupLayout::kSlotPlus)->isVisible());
+    EXPECT_FALSE(screen->slotButton(1)->getChildWidgetByTag(LineupLayout::kSlotPlus)->isVisible());
+
+    touch(screen->slotButton(1));
+    ASSERT_EQ(popupCount(kEquipDetailInfoPopup), 1);
+    EXPECT_EQ(std::any_cast<SEquipDetailOpen>(popups_.back().second).equip, blade);
+    EXPECT_EQ(Data::g_sEquipDeck.pEquip, blade);
+    EXPECT_EQ(Data::g_sEquipDeck.iSlot, 1);
+    EXPECT_EQ(Data::g_sEquipDeck.iCallerMode, 1);
+    g_ChooseHeroIndexList.assign(1, 3);
+    touch(screen->slotButton(3));
+    ASSERT_EQ(popupCount(kEquipSelectListPopup), 1);
+    EXPECT_EQ(std::any_cast<int>(popups_.back().second), 1);
+    EXPECT_EQ(Data::g_sEquipDeck.pEquip, nullptr);
+    EXPECT_EQ(Data::g_sEquipDeck.pHero, captain);
+    EXPECT_EQ(Data::g_sEquipDeck.iSlot, 3);
+    EXPECT_TRUE(g_ChooseHeroIndexList.empty());
+
+    touch(widget(LineupLayout::kRaiseBtn));
+    EXPECT_TRUE(consoleHas("Interface{10}")) << "the training screen opens first";
+    ASSERT_EQ(popupCount(kHeroTrainPopup), 1);
+    const auto jump = std::any_cast<SHeroTrainJump>(popups_.back().second);
+    EXPECT_TRUE(jump.fromPartner());
+    EXPECT_EQ(jump.heroId, 1u);
+    EXPECT_EQ(jump.childPage, SHeroTrainJump::kLevelUp);
+
+    touch(screen->pageView(0)->getPage(screen->currentPage(0))->getChildWidgetByTag(LineupLayout::kPagePicture));
+    ASSERT_EQ(popupCount(kHeroInfoPopup), 1);
+    EXPECT_EQ(std::any_cast<SHeroInfoOpen>(popups_.back().second).hero, captain);
 }
 
 }  // namespace

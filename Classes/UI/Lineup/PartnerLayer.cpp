@@ -22,7 +22,6 @@
 #include "UI/Common/HeroDisplay.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Home/GrayBackground.h"
-#include "UI/Home/HomePopups.h"
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Lineup/LineupLayouts.h"
 #include "UI/Lineup/LineupRules.h"
@@ -585,11 +584,12 @@ void CPartnerLayer::HeroRaiseBtn() {
     EventSystem::Sound::playEffect(kClickSound);
     if (IsTheSameGuideStepIds(kRaiseGuideGroup, 0) && g_pGrayBackground) g_pGrayBackground->AddArrowGuideStep();
     Data::CHero* hero = SelectedHero();
+    Game::CRootScene::OpenInterface(Game::UILT_HeroTrain);
     SHeroTrainJump jump;
-    jump.backInterface = Game::UILT_Partner;
+    jump.backInterface = SHeroTrainJump::kFromPartner;
     jump.heroId = hero ? hero->GetUniqueID() : 0;
-    jump.childPage = 0;
-    OpenPopup(kHeroTrainDoor, jump);
+    jump.childPage = SHeroTrainJump::kLevelUp;
+    OpenPopup(kHeroTrainPopup, jump);
 }
 
 void CPartnerLayer::ShiftBtn() {

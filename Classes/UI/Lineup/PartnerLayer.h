@@ -54,6 +54,8 @@ public:
     bool IsBenchModeAvailable() const;
     void AddQualityAndEvoFrame();
     void RecvDeckInfoAfterSelect() override;
+    bool IsAddingHero() const override { return m_bAdding; }
+    void ClearAddingHero() override { m_bAdding = false; }
     void AutoBattleHeroIntoDeck(int position, Data::CHero* hero) override;
     int GetRealPosByPageIndex(int page) const;
     int GetPageIndexByPos(int position) const;

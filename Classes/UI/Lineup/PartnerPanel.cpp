@@ -60,9 +60,6 @@ constexpr int kTextWholeDeck = 128;
 constexpr int kTextAllHighest = 180;
 constexpr int kTextAllEmpty = 181;
 constexpr int kTextNothingBetter = 226;
-constexpr const char kMoneyProductPopup[] = "CMoneyProductLayer";
-constexpr const char kEquipDetailPopup[] = "OpenEquipDetailInfoLayer";
-constexpr const char kEquipSelectPopup[] = "OpenEquipSelectListLayer";
 constexpr const char kFlyEndKey[] = "FlyValEndCallBack";
 
 // Title strips of races 1 to 3.
@@ -202,10 +199,12 @@ void CPartnerLayer::EquipSelectBtn(int tag) {
     Data::CEquip* piece = id ? Data::g_player.GetEquip(id) : nullptr;
     Data::g_sEquipDeck.pEquip = piece;
     if (piece) {
-        OpenPopup(kEquipDetailPopup, piece);
+        SEquipDetailOpen open;
+        open.equip = piece;
+        OpenPopup(kEquipDetailInfoPopup, open);
     } else {
         g_ChooseHeroIndexList.clear();
-        OpenPopup(kEquipSelectPopup, 1);
+        OpenPopup(kEquipSelectListPopup, 1);
     }
 }
 
