@@ -9,6 +9,7 @@
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/HeroCommon/HeroCommon.h"
+#include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
@@ -44,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterStageResults();
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroCommon();
+    Dunmarrow::RegisterLineupScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -8,6 +8,9 @@ namespace Dunmarrow {
 namespace Net {
 struct _SNetPacket;
 }
+namespace Data {
+class CHero;
+}
 
 class IEvolutionLayer {
 public:
@@ -35,10 +38,17 @@ public:
     virtual ~IPartnerLayer() = default;
     virtual void ReceiveAllEquipEhanceInfo(Net::_SNetPacket* packet) = 0;
     virtual void RecvAllEquipOnInfo() = 0;
+    // The player model's level-up and its automatic placement of a new hero (the shell's hooks).
+    virtual void RefreshDeckLockForLvlUp() {}
+    virtual void AutoBattleHeroIntoDeck(int /*position*/, Data::CHero* /*hero*/) {}
     // The picker's OK (the choice is in g_ChooseHeroIndexList) and the equipment screens' calls.
     virtual void RecvDeckInfoAfterSelect() {}
     virtual void RefreshEquipInfo() {}
     virtual void RecevEquipMovInfo(int /*change*/, int /*property*/) {}
+    // The adding flag: set while the picker adds a hero to a free position (deck heroes are then
+    // left out of the picker); the picker clears it when it closes, after RecvDeckInfoAfterSelect.
+    virtual bool IsAddingHero() const { return false; }
+    virtual void ClearAddingHero() {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
