@@ -4,6 +4,7 @@
 #include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/HeroList/HeroListScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
@@ -46,6 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterLineupScreen();
+    Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
