@@ -5,6 +5,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroList/HeroListScreens.h"
+#include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
@@ -48,6 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterLineupScreen();
     Dunmarrow::RegisterHeroListScreens();
+    Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
