@@ -4,6 +4,8 @@
 
 #include "Config/GameConfig.h"
 #include "Config/GameString.h"
+#include "GameLogic/Net/ShopHandlers.h"
+#include "NetWork/NetPacket.h"
 #include "UI/HeroDetail/BuySkillPointsTipsLayer.h"
 #include "UI/HeroDetail/HeroDetailLayouts.h"
 #include "UI/Home/TopLayers.h"
@@ -22,6 +24,16 @@ protected:
     }
     static const SResetPurchaseData& row() { return *tables_->m_ResetPurchaseData.getResetTimesBaseData(7); }
     std::string shown(const char* path) const { return text(BuySkillPointsTipsLayer()->getLayoutRoot(), path); }
+    // The shop reply (7,4) with its kind byte, through its receive handler.
+    static void reply(uint8_t kind) {
+        alignas(8) uint8_t buffer[Net::NM_PacketHeaderLen + 8] = {};
+        auto* packet = reinterpret_cast<Net::_SNetPacket*>(buffer);
+        packet->MsgType = 7;
+        packet->MsgId = 4;
+        packet->DataLen = 1;
+        packet->Data()[0] = kind;
+        GameNet::Recv_NET_GS_SHOP_TILI(packet);
+    }
 };
 
 TEST_F(SkillPurchase, ThePriceIsTheEntryOfTodaysCountAndTheCountIsCheckedAgainstThePrices) {
@@ -75,7 +87,10 @@ TEST_F(SkillPurchase, TheAcceptedPurchaseAddsTwentyPointsAndIsReportedOnce) {
     EXPECT_TRUE(javaside::JavaSide::instance().callsTo("doPurchase").empty()) << "nothing reported before the reply";
 
     ASSERT_EQ(g_pBuySkillTipsTipsLayer, box) << "the shop reply reaches the open box through its seam";
-    g_pBuySkillTipsTipsLayer->ReceiveBuySkillPointsInfo();
+    reply(1);  // a stamina purchase's reply leaves the box alone
+    EXPECT_EQ(role().dwSkillPoints, 3u);
+    EXPECT_EQ(BuySkillPointsTipsLayer(), box);
+    reply(7);
     const auto reports = javaside::JavaSide::instance().callsTo("doPurchase");
     ASSERT_EQ(reports.size(), 1u);
     ASSERT_EQ(reports[0].args.size(), 2u);
