@@ -292,6 +292,27 @@ TEST_F(HeroList, TabsSwapTheKeptTablesAndTheCountShowsOnlyOnTheHeroTab) {
     EXPECT_EQ(screen->soulTable(), soulTable) << "made once";
 }
 
+TEST_F(HeroList, TheSourcePopupsRefreshShowsThePilesAsTheyAreNow) {
+    Data::CDebrisItem* pile = addSouls(familyId_, 1);
+    CHeroListLayer* screen = openSouls();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->IsHeroListRunning());
+    // An elite stage of the jump dropped souls of this family and of another.
+    addSouls(familyId_, 2);
+    addSouls(kOtherFamily, 4);
+    screen->HeroSoulSelectMode();
+    ASSERT_EQ(screen->soulTable()->getCellCount(), 2u);
+    bool shown = false;
+    for (unsigned i = 0; i < 2; ++i) {
+        CHeroSoulListItem* cell = soulCell(screen, i);
+        ASSERT_NE(cell, nullptr);
+        if (cell->soul() != pile) continue;
+        shown = true;
+        EXPECT_EQ(Find<eng::ui::Label>(cell->layoutRoot(), SoulItemLayout::kHeld)->getStringValue(), "3");
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(HeroList, BackFromASourceJumpRunsTheJumpsCallbackInsteadOfReloading) {
     Game::RegisterInterfaceFactory(Game::UILT_HomePage, [] { return static_cast<eng::Node*>(eng::Layer::create()); });
     addHero(kOtherFamily, 1, 0);

@@ -1,10 +1,5 @@
 #include "UI/HeroList/HeroListItems.h"
 
-#include <cstdio>
-#include <string>
-
-#include "Core/Logger.h"
-#include "Data/doc/GameDataManager.h"
 #include "Data/doc/HeroData.h"
 #include "Data/role/DebrisItem.h"
 #include "Data/role/Hero.h"
@@ -14,7 +9,6 @@
 #include "Event/EventMsg.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/HeroDisplay.h"
-#include "UI/Common/RewardTable.h"
 #include "UI/HeroList/HeroListCommon.h"
 #include "UI/HeroList/HeroListLayer.h"
 #include "UI/HeroList/HeroListLayouts.h"
@@ -22,11 +16,9 @@
 #include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Tips/ItemTipInfoLayer.h"
-#include "engine/ui/bar_widgets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/layout_reader.h"
 #include "engine/ui/text_widgets.h"
 
 namespace Dunmarrow {

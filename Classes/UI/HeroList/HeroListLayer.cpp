@@ -53,10 +53,10 @@ void setTextures(eng::ui::Button* button, const char* normal, const char* presse
 
 CHeroListLayer* CHeroListLayer::Instance() { return dynamic_cast<CHeroListLayer*>(g_pHeroBagLayer); }
 
+// The instance pointer is the seam's (an IHeroListLayer*), so the claim is written out here.
 CHeroListLayer::CHeroListLayer() {
-    IHeroListLayer* self = this;
     if (g_pHeroBagLayer) logSecondInstance("CHeroListLayer", __LINE__);
-    g_pHeroBagLayer = self;
+    g_pHeroBagLayer = this;
     logCreateNow("CHeroListLayer", this, __FUNCTION__, __LINE__);
 }
 
@@ -186,6 +186,10 @@ void CHeroListLayer::HeroSoulSelectMode() {
     if (m_pSoulTable && !m_pSoulTable->getParent()) {
         addChild(m_pSoulTable, kSoulTableZ);
         m_pSoulTable->reloadData();
+    } else if (m_pSoulTable) {
+        // Already shown (a source jump's refresh): the cells show the piles just copied, never
+        // the counts, or a pile, of before.
+        ReloadSoulTableInPlace();
     }
     HeroListCommon::SetShown(m_pCount, false);
     HeroListCommon::SetShown(m_pCountTitle, false);
@@ -210,6 +214,16 @@ void CHeroListLayer::RequestCompose(Data::CDebrisItem* soul) {
         return;
     m_iPendingKind = soul->GetKind();
     m_iPendingId = soul->GetID();
+}
+
+void CHeroListLayer::ReloadSoulTableInPlace() {
+    if (!m_pSoulTable) return;
+    const eng::Vec2 offset = m_pSoulTable->getContentOffset();
+    m_pSoulTable->reloadData();
+    // The same place, inside what the new list can show (a list that grew from less than a
+    // view rests at its top).
+    const eng::Vec2 lo = m_pSoulTable->minContainerOffset(), hi = m_pSoulTable->maxContainerOffset();
+    m_pSoulTable->setContentOffset(eng::Vec2(offset.x, std::max(lo.y, std::min(hi.y, offset.y))), false);
 }
 
 Data::CDebrisItem* CHeroListLayer::PendingSoul() const {
@@ -253,11 +267,7 @@ void CHeroListLayer::ReceiveRaiseHeroFromServer(uint64_t newHeroId) {
     ClearPending();
 
     CopySouls();
-    if (m_pSoulTable) {
-        const eng::Vec2 offset = m_pSoulTable->getContentOffset();
-        m_pSoulTable->reloadData();
-        m_pSoulTable->setContentOffset(offset, false);
-    }
+    ReloadSoulTableInPlace();
     ReloadHeroes();
     RefreshMarks();
 }

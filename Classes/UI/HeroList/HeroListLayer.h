@@ -65,6 +65,7 @@ private:
     CTableViewEX* CreateTable(int z);
     void ReloadHeroes();
     void CopySouls();
+    void ReloadSoulTableInPlace();
     void RefreshMarks();
     void SetTabTextures(bool heroTabPressed);
     Data::CDebrisItem* PendingSoul() const;
