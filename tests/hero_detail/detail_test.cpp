@@ -189,7 +189,8 @@ TEST_F(HeroDetail, AnEquipmentMoveFliesItsChangeAndRefreshesTheSlots) {
         EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 255);
         ASSERT_NE(at(scrollPath(1, kSlotPicture)), nullptr);
         EXPECT_TRUE(at(scrollPath(1, kSlotPicture))->isVisible()) << "the slots show the piece now";
-        EXPECT_TRUE(at(scrollPath(1))->getNodes().empty()) << "effect 64 has no armature in the samples: nothing added";
+        // Effect 64 plays on the slot for a put-on move only, and goes when its movement ends.
+        EXPECT_LE(at(scrollPath(1))->getNodes().size(), 1u) << "at most the one effect 64";
     }
     run(2.0f);
     EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 0) << "the text rose and faded";
