@@ -102,8 +102,9 @@ TEST_F(HeroRoad, TheLineupAndTheHeroListChangeThePlayerModelThroughTheirReplies)
     EXPECT_EQ(lineOf(atHome, "player soul "), "player soul kind 7 id 30101 pile 20");
     EXPECT_EQ(lineOf(atHome, "player interface "), "player interface 16");
 
-    // The free cell of position 2, the picker's tick (Sölvi, the stronger of the two off the
-    // deck, listed first) and OK: one (4,4) with the position and her id; the lineup holds her.
+    // The free cell of position 2, the picker's tick (the road ticks the box the host finds
+    // first: Sölvi's; the captain and Torvik are not offered) and OK: one (4,4) with the
+    // position and her id; the lineup holds her.
     ASSERT_EQ(run.count(4, 4), 1);
     EXPECT_EQ(run.find(4, 4)->payload, cat({{2}, le64(5004)}));
     EXPECT_EQ(lineOf(added, "player deck pos 2 "), "player deck pos 2 hero 5004");
