@@ -105,6 +105,17 @@ TEST_F(HeroRoad, TheLineupAndTheHeroListChangeThePlayerModelThroughTheirReplies)
     // The free cell of position 2, the picker's tick (the road ticks the box the host finds
     // first: Sölvi's; the captain and Torvik are not offered) and OK: one (4,4) with the
     // position and her id; the lineup holds her.
+    const size_t pickerOpen = run.console.find("{CHeroSelectListLayer}: create now!");
+    const std::string picker =
+        run.console.substr(pickerOpen, run.console.find("{CHeroSelectListLayer}: destroy now!") - pickerOpen);
+    std::vector<std::string> offered;
+    std::istringstream pickerLines(picker);
+    for (std::string line; std::getline(pickerLines, line);) {
+        const std::string name = "name NameLabel | text ";
+        if (line.find("SelectHeroItemRoot/NameLabel") != std::string::npos && line.find(name) != std::string::npos)
+            offered.push_back(line.substr(line.find(name) + name.size()));
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"Sölvi", "Maelis"})) << picker;
     ASSERT_EQ(run.count(4, 4), 1);
     EXPECT_EQ(run.find(4, 4)->payload, cat({{2}, le64(5004)}));
     EXPECT_EQ(lineOf(added, "player deck pos 2 "), "player deck pos 2 hero 5004");
