@@ -13,6 +13,8 @@
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Shop/Score/ShopScoreScreens.h"
+#include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
@@ -45,8 +47,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
-    Dunmarrow::Engine::InstallPlayerDump();
+    Dunmarrow::RegisterShopScoreScreens();
+    Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
+    Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterLineupScreen();
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::RegisterHeroDetailPopups();

@@ -5,6 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "Data/doc/GameDataManager.h"
+#include "Data/doc/GroceryShopData.h"
+#include "Data/doc/ScoreShopData.h"
 #include "Data/role/DebrisItem.h"
 #include "Data/role/Equip.h"
 #include "Data/role/Hero.h"
@@ -38,6 +41,35 @@ void describeRole(std::vector<std::string>& out) {
                          "skill-buys %u free-silver %u jewel-countdown %d flags 0x%016" PRIx64,
                          r.wLevel, r.dwGold, r.dwDiamond, r.dwTili, r.dwSkillPoints, r.iSkillCountDown,
                          r.bySkillBuyUsed, r.byFreeSilverCall, r.iFreeJewelCountDown, r.qwGameFlags));
+}
+
+// The shops' currencies, the VIP words and the day's gold buys; then every score row bought and
+// every grocery offer, by full id and offer index.
+void describeShops(std::vector<std::string>& out) {
+    const GameNet::_SSCPlayerData& r = Data::g_player.GetPlayerData();
+    out.push_back(format("player shop quiz %u honour %u prestige %u war-merit %u vip %u charge-total %u "
+                         "gold-buys %u ten-buys %u",
+                         r.wPkPoints, r.dwArenaPoints, r.dwAdventurePoints, r.dwShopCurrency, r.wVipLevel,
+                         r.dwVipChargeTotal, r.byGoldBuySingle, r.byGoldBuyTen));
+    if (CSpkScoreShopData* shop = GGameDataMgr ? &GGameDataMgr->m_PkScoreShopData : nullptr) {
+        static constexpr int kBase[] = {1, 100, 200, 300};
+        const int shown = shop->GetShopKind();
+        for (int kind = SHOP_PK_SCORE; kind <= SHOP_WAR_MERIT; ++kind) {
+            shop->SetShopKind(kind);
+            for (int i = 0; i < shop->GetKindNum(kind); ++i) {
+                const SPkScoreShopData* row = shop->GetPkShopDataByID(i);
+                if (row && row->iBuyTime > 0)
+                    out.push_back(format("player bought row %d count %d", kBase[kind] + i, row->iBuyTime));
+            }
+        }
+        shop->SetShopKind(shown);  // the dump changes nothing
+    }
+    const CGroceryShopData* grocery = CGroceryShopData::ShareData();
+    if (!grocery->hasRecvData()) return;
+    for (int k = 0; k < CGroceryShopData::kOfferNum; ++k) {
+        const SGroceryShop* entry = grocery->getGroceryShopDataByRecvIndex(k);
+        out.push_back(format("player grocery offer %d id %d bought %d", k, entry ? entry->iId : 0, grocery->getGroceryBuyTime(k)));
+    }
 }
 
 void describeDeck(std::vector<std::string>& out) {
@@ -93,6 +125,7 @@ bool commandDumpPlayer(const std::vector<std::string>& args, std::string* error)
 std::vector<std::string> DescribePlayer() {
     std::vector<std::string> out{"player dump begin"};
     describeRole(out);
+    describeShops(out);
     describeDeck(out);
     describeObjects(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;
