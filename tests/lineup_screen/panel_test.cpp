@@ -239,5 +239,38 @@ TEST_F(Panel, SlotsTrainingAndDetailOpenTheirDoors) {
     EXPECT_EQ(std::any_cast<SHeroInfoOpen>(popups_.back().second).hero, captain);
 }
 
+TEST_F(Panel, AMoveFromTheEquipmentPickerFliesItsChange) {
+    Data::CHero* captain = hero(kCaptainRow, 1, 0);
+    CPartnerLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    touch(screen->slotButton(2));  // the slot the picker works on
+    Data::CEquip* mail = piece(kReed[1], 100, 0, captain);
+    g_ChooseHeroIndexList.assign(1, mail->GetBagPos());  // a piece was put on
+    screen->RecevEquipMovInfo(12, 2);
+    eng::ui::LabelBMFont* fly = nullptr;
+    for (eng::Node* node : screen->getLayoutRoot()->getChildren())
+        if (auto* label = dynamic_cast<eng::ui::LabelBMFont*>(node)) fly = label;
+    ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(fly->getStringValue(), line(2, 12));
+    EXPECT_EQ(fly->getOpacity(), 255);
+    EXPECT_EQ(screen->slotButton(2)->getNodes().size(), 1u) << "effect 64 on the slot";
+    EXPECT_TRUE(screen->slotButton(2)->getChildWidgetByTag(LineupLayout::kSlotPicture)->isVisible()) << "refreshed";
+    screen->RecevEquipMovInfo(-7, 1);
+    EXPECT_EQ(fly->getStringValue(), std::string(BattlePropName(1)) + "-7");
+}
+
+TEST_F(Panel, TheModelsAutomaticPlacementShowsOnTheOpenScreen) {
+    hero(kCaptainRow, 1, 0);
+    CPartnerLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    Data::CHero* newcomer = hero(kHeroRow, 2, Data::kNoPosition);
+    newcomer->SetPos(1, true);
+    Data::g_player.ChangeHeroPos(newcomer, 1);
+    Data::PlayerHooks().AutoBattleHeroIntoDeck(1, newcomer);
+    EXPECT_EQ(screen->heroes(0).size(), 2u);
+    EXPECT_EQ(screen->pageView(0)->getPageCount(), 2);
+    EXPECT_TRUE(screen->mainCell(1)->getChildWidgetByTag(LineupLayout::kCellPicture)->isVisible());
+}
+
 }  // namespace
 }  // namespace lineuptest

@@ -90,7 +90,7 @@ bool CPartnerLayer::init() {
     auto* fly = eng::ui::LabelBMFont::create("", kFlyFont);
     fly->setPosition(eng::Vec2(384, 690));
     fly->setOpacity(0);
-    root->addNode(fly, 20);
+    root->addChild(fly, 20);  // a widget: hosted nodes take none
     m_pFlyLabel = fly;
 
     m_pCellPanel = find(kCellPanel);
