@@ -33,7 +33,8 @@ protected:
         HomeTest::SetUp();
         Data::g_player.ReloadAllData();
         RegisterHeroDetailPopups();
-        for (const char* door : {kEquipDetailInfoPopup, kEquipSelectListPopup, kEventMaterialFingerDoor, kSkillPageRefresh}) {
+        for (const char* door : {kEquipDetailInfoPopup, kEquipSelectListPopup, kEventMaterialFingerDoor, kSkillPageRefresh,
+                                 kBreakPageSoulsRefresh, kEvolutionPageMaterialsRefresh}) {
             const std::string name = door;
             RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
         }

@@ -98,6 +98,7 @@ TEST_F(SkillPurchase, TheAcceptedPurchaseAddsTwentyPointsAndIsReportedOnce) {
     EXPECT_EQ(reports[0].args[1].number, row().aiPrice[0]);
     EXPECT_EQ(role().dwSkillPoints, 23u);
     EXPECT_EQ(role().bySkillBuyUsed, 1);
+    EXPECT_NE(door(kSkillPageRefresh), nullptr) << "the skills page shows the new points";
     frame(0.05f);
     EXPECT_EQ(BuySkillPointsTipsLayer(), nullptr);
     EXPECT_EQ(g_pBuySkillTipsTipsLayer, nullptr);

@@ -144,8 +144,10 @@ TEST_F(Sources, OnlyAStageBelowTheCurrentEliteMissionStartsAJump) {
     // Back from the stage with more souls: the pending callback refreshes the pop-up.
     giveSouls(30101, 3);
     ASSERT_TRUE(g_sSkipInfoData.callback);
+    EXPECT_EQ(door(kBreakPageSoulsRefresh), nullptr) << "opening the pop-up refreshes no page";
     g_sSkipInfoData.callback();
     EXPECT_EQ(text(layer->getLayoutRoot(), SoulSourceLayout::kHeld), "5");
+    EXPECT_NE(door(kBreakPageSoulsRefresh), nullptr) << "the breakthrough page reads its souls again";
 }
 
 TEST_F(Sources, MaterialSourcesByKindAndTheDungeonsLevelLock) {
@@ -191,7 +193,9 @@ TEST_F(Sources, MaterialSourcesByKindAndTheDungeonsLevelLock) {
     EXPECT_EQ(g_sSkipInfoData.iInterfaceId, 10);
     EXPECT_NE(g_pEliteInnerLayer, nullptr);
     ASSERT_TRUE(g_sSkipInfoData.callback);
+    EXPECT_EQ(door(kEvolutionPageMaterialsRefresh), nullptr) << "opening the pop-up refreshes no page";
     g_sSkipInfoData.callback();  // back from the stage: the count is read again
+    EXPECT_NE(door(kEvolutionPageMaterialsRefresh), nullptr);
     EXPECT_EQ(text(layer->getLayoutRoot(), MaterialSourceLayout::kCount), Game::FormatGameStringInt(148, 0));
 }
 

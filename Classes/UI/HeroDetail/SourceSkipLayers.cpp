@@ -223,7 +223,7 @@ void MaterialSkipLayer::SetSkipMateialBoardInfo(int itemId, int caller, int hero
     m_iHeroId = heroId;
     m_iSources = 0;
     m_pRow = nullptr;
-    RefreshMaterialNum();
+    ShowMaterialNum();
     const SItemBaseData* item = GGameDataMgr ? GGameDataMgr->m_ItemBaseData.GetItemBaseByID(itemId) : nullptr;
     if (!item) {
         hideSourcesFrom(0);
@@ -259,10 +259,14 @@ void MaterialSkipLayer::SetOneItemInfo(int i, eng::ui::Widget* upperLabel, eng::
     setText(lowerLabel, missionName(value));
 }
 
-void MaterialSkipLayer::RefreshMaterialNum() {
+void MaterialSkipLayer::ShowMaterialNum() {
     const Data::CItem* item = Data::g_player.GetBag().getItemInBagById(m_iItemId);
     setText(LoginLayouts::FindWidget(m_pLayoutRoot, MaterialSourceLayout::kCount),
             Game::FormatGameStringInt(kHeldText, item ? item->GetPileNum() : 0));
+}
+
+void MaterialSkipLayer::RefreshMaterialNum() {
+    ShowMaterialNum();
     RefreshEvolutionMaterials();
 }
 

@@ -83,6 +83,8 @@ protected:
     void CloseBtn() override;
 
 private:
+    void ShowMaterialNum();
+
     int m_iItemId = 0;
     int m_iHeroId = 0;
     int m_iSources = 0;
