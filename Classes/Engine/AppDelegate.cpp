@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/HeroList/HeroListScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
@@ -44,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterStageResults();
     Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterLineupScreen();
+    Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -30,6 +30,10 @@ class IHeroListLayer {
 public:
     virtual ~IHeroListLayer() = default;
     virtual void ReceiveRaiseHeroFromServer(uint64_t heroId) = 0;
+    // The soul source pop-up's refresh: the screen, while it is in the running scene, shows its
+    // soul tab again with the piles re-read.
+    virtual bool IsHeroListRunning() const { return false; }
+    virtual void HeroSoulSelectMode() {}
 };
 extern IHeroListLayer* g_pHeroBagLayer;
 
