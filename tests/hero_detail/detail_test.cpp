@@ -88,6 +88,41 @@ TEST_F(HeroDetail, SkillsBeyondTheActivePositionAreGreyAtLevelZeroYetTheTipShows
     EXPECT_EQ(text(tip, SkillTipLayout::kName), third->szName);
 }
 
+TEST_F(HeroDetail, TheTenValuesAndTheBondLines) {
+    Data::CHero* bram = ownHero(30101, 507);
+    ASSERT_NE(open(bram), nullptr);
+    eng::ui::Widget* root = HeroInfoLayer()->getLayoutRoot();
+    const std::string values = kValuesPanel;
+    for (int i = 0; i < kValueLabels; ++i) {
+        std::string expected;
+        if (i == 5) {
+            expected = Game::FormatGameString(88, {static_cast<double>(bram->GetBattlePropValue(5))});
+        } else {
+            ASSERT_TRUE(PropValText(i, bram->GetBattlePropValue(i), nullptr, expected)) << i;
+        }
+        EXPECT_EQ(text(root, values + "/" + std::to_string(i + 1)), expected) << i;
+    }
+    EXPECT_EQ(text(root, kHp), text(root, values + "/1"));
+    EXPECT_EQ(text(root, kAttack), text(root, values + "/2"));
+    EXPECT_EQ(text(root, kDefence), text(root, values + "/3"));
+    EXPECT_EQ(text(root, kStrength), std::to_string(static_cast<long long>(bram->GetHeroBattleStrength())));
+
+    // Bram's line has one bond, not formed: grey; the other lines are hidden.
+    const std::string bonds = kBondPanel;
+    const eng::Color3B grey(107, 107, 107);
+    ASSERT_TRUE(at(bonds + "/2")->isVisible());
+    EXPECT_EQ(text(root, bonds + "/2"), "Gatekeeper");
+    EXPECT_EQ(text(root, bonds + "/2/1"), "With the Wanderer: defence +12%");
+    EXPECT_EQ(at(bonds + "/2")->getColor(), grey);
+    EXPECT_EQ(at(bonds + "/2/1")->getColor(), grey);
+    for (int line = 3; line <= 5; ++line) EXPECT_FALSE(at(bonds + "/" + std::to_string(line))->isVisible()) << line;
+    press(at(kCloseBtn));
+    frame(0.05f);
+
+    ASSERT_NE(open(ownHero(30601, 508)), nullptr);  // Pell's line has no bond row
+    for (int line = 2; line <= 5; ++line) EXPECT_FALSE(at(bonds + "/" + std::to_string(line))->isVisible()) << line;
+}
+
 TEST_F(HeroDetail, TwoSwitchPressesBringBothPanelsBack) {
     ASSERT_NE(open(ownHero(30101, 503)), nullptr);
     eng::ui::Widget* values = at(kValuesPanel);
