@@ -2,6 +2,7 @@
 // console line per record of the player model, in the words end-to-end tests search for.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,21 @@
 #include "test_support/game_launch.h"
 
 namespace {
+
+// "hp N.NN attack N.NN defence N.NN crit N.NN" and nothing more.
+bool fourTwoDecimalValues(const std::string& text) {
+    std::istringstream words(text);
+    for (const char* key : {"hp", "attack", "defence", "crit"}) {
+        std::string name, value;
+        if (!(words >> name >> value) || name != key) return false;
+        const size_t dot = value.find('.');
+        if (dot == 0 || dot == std::string::npos || value.size() - dot != 3) return false;
+        for (size_t k = 0; k < value.size(); ++k)
+            if (k != dot && !std::isdigit(static_cast<unsigned char>(value[k]))) return false;
+    }
+    std::string rest;
+    return !(words >> rest);
+}
 
 using namespace Dunmarrow;
 
@@ -64,15 +80,6 @@ std::vector<std::string> lastDump(const std::string& console) {
         at = nl + 1;
     }
     return lines;
-}
-
-// "123.45": digits, a point, two digits.
-bool twoDecimals(const std::string& text) {
-    const size_t point = text.find('.');
-    if (point == std::string::npos || point == 0 || text.size() != point + 3) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-    return true;
 }
 
 std::vector<std::string> linesOf(const std::vector<std::string>& dump, const std::string& kind) {
@@ -165,14 +172,7 @@ TEST(PlayerDump, PrintsEveryRecordOfTheModelOnItsOwnLine) {
     for (size_t i = 0; i < heroes.size(); ++i) {
         SCOPED_TRACE(heroes[i]);
         ASSERT_EQ(heroes[i].rfind(fixed[i], 0), 0u);
-        std::istringstream rest(heroes[i].substr(fixed[i].size()));
-        for (const char* key : {"hp", "attack", "defence", "crit"}) {
-            std::string word, value;
-            ASSERT_TRUE(rest >> word >> value);
-            EXPECT_EQ(word, key);
-            EXPECT_TRUE(twoDecimals(value)) << value;
-        }
-        EXPECT_TRUE(rest.eof() || rest.peek() == EOF);
+        EXPECT_TRUE(fourTwoDecimalValues(heroes[i].substr(fixed[i].size()))) << heroes[i];
     }
     // The worn blade counts in its wearer's attack.
     char attack[32];
