@@ -87,6 +87,8 @@ std::string usage() {
            "  press SELECTOR      tap the centre of the topmost visible widget matching name=N,\n"
            "                      tag=T1/T2/... or text=T; no match stops the run with exit code 3\n"
            "  dump screen         one console line per visible widget (path, type, tag, name, text)\n"
+           "  dump player         the game prints its player model: role values, lineup, heroes,\n"
+           "                      pieces, items, souls, the interface shown and the last tip\n"
            "Exit codes: 0 done, 1 the game failed to launch, 2 bad options or assets.\n";
 }
 

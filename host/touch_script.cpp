@@ -139,8 +139,15 @@ ScriptParse parseScript(const std::string& text) {
             c.kind = K::PressUp;
             r.commands.push_back(c);
         } else if (verb == "dump") {
-            if (w.size() != 2 || w[1] != "screen") return fail("dump takes one word: dump screen");
-            c.kind = K::DumpScreen;
+            if (w.size() != 2 || (w[1] != "screen" && w[1] != "player"))
+                return fail("dump takes one word: dump screen or dump player");
+            if (w[1] == "screen") {
+                c.kind = K::DumpScreen;
+            } else {
+                // The game's own model: the application answers it.
+                c.kind = K::App;
+                c.text = "dump player";
+            }
             r.commands.push_back(c);
         } else if (verb == "until") {
             // TEXT is everything between the verb and the last word, as typed.

@@ -23,6 +23,8 @@
 //                          the run with an error
 //   dump screen            one console line per visible widget: path, type, tag, name, text
 //                          (a password field shows its masked text)
+//   dump player            the application's command "dump player": the game prints its player
+//                          model, one console line per record (docs/engine.md)
 //   end                    stop the run here
 //
 // Commands of the application, run in the game through the engine's command channel (the

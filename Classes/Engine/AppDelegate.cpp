@@ -1,8 +1,10 @@
 #include "Engine/AppDelegate.h"
 
 #include "Engine/GameEngine.h"
+#include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -11,6 +13,8 @@
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/Shop/Score/ShopScoreScreens.h"
+#include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "engine/audio_engine.h"
@@ -43,8 +47,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterHomeScreen();
     Dunmarrow::RegisterHomePopups();
     Dunmarrow::RegisterStageResults();
+    Dunmarrow::RegisterShopScoreScreens();
+    Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
     Dunmarrow::RegisterLineupScreen();
+    Dunmarrow::RegisterHeroDetailPopups();
+    Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.

@@ -276,6 +276,7 @@ void CRootScene::Remove2ndNodeChildByTag(int tag) {
 }
 
 void CRootScene::ShowTips(const char* text) {
+    m_sLastTip = text ? text : "";
     if (!m_pSystemTipsNode) return;
     CTipsLayer* tip = CTipsLayer::create();
     if (!tip) return;

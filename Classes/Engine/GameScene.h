@@ -3,6 +3,7 @@
 // time (interface ids 1 to 50, each created on its first opening and kept for reuse), and five
 // overlay nodes for pop-ups, tooltips, the network overlays and the floating tips.
 #include <functional>
+#include <string>
 
 #include "engine/node.h"
 
@@ -127,6 +128,8 @@ public:
 
     void ShowTips(const char* text);
     static void ShowSystemTips(const char* text);
+    // The text of the last floating tip shown (the host's player dump reports it).
+    const std::string& GetLastTipText() const { return m_sLastTip; }
     void RegisterSDKNotifier();
 
     CInterfaceLayer* getInterfaceLayer() const { return m_pInterfaceLayer; }
@@ -147,6 +150,7 @@ private:
     eng::Node* m_pNDTipsNode = nullptr;      // z 120
     eng::Node* m_pSystemTipsNode = nullptr;  // z 150
     bool m_bSdkNotifiersRegistered = false;
+    std::string m_sLastTip;
 };
 
 extern CRootScene* g_RootScene;

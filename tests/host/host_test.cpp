@@ -398,7 +398,8 @@ TEST(HostBinary, ExitCodesAndHelp) {
     for (const char* option : {"--assets", "--writable", "--local-res", "--frames", "--seconds", "--script", "--step",
                                "--real-time", "--paced", "--frame-size", "--device-info", "--input", "--exit-confirm", "--console",
                                "--help", "until TEXT", "login ACCOUNT PASSWORD", "server INDEX",
-                               "create-role NAME GENDER", "reconnect", "type TEXT", "press SELECTOR", "dump screen"}) {
+                               "create-role NAME GENDER", "reconnect", "type TEXT", "press SELECTOR", "dump screen",
+                               "dump player"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
     }
 }

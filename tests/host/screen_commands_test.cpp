@@ -49,6 +49,17 @@ TEST(HostScreenCommands, ParseErrorsNeverShowTheTypedText) {
     EXPECT_EQ(p.commands[4].kind, ScriptCommand::Kind::DumpScreen);
 }
 
+// The player dump is the game's: the host hands it to the application as one command.
+TEST(HostScreenCommands, DumpPlayerGoesToTheApplication) {
+    const host::ScriptParse p = host::parseScript("dump player\n");
+    ASSERT_TRUE(p.ok) << p.error;
+    ASSERT_EQ(p.commands.size(), 1u);
+    EXPECT_EQ(p.commands[0].kind, ScriptCommand::Kind::App);
+    EXPECT_EQ(p.commands[0].text, "dump player");
+    EXPECT_TRUE(p.commands[0].args.empty());
+    EXPECT_FALSE(host::parseScript("dump player now\n").ok);
+}
+
 TEST(HostScreenCommands, PressTapsTheFoundWidgetAndFailuresStopTheRun) {
     struct Sink : host::ScriptRunner::Sink {
         void touch(ScriptCommand::Kind k, int id, float x, float y) override {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/ui/scroll_widgets.h"
 #include "engine/ui/widget.h"
 
 namespace Dunmarrow {
@@ -32,6 +33,8 @@ eng::ui::Widget* FindWidget(eng::ui::Widget* root, const std::string& path) {
         const std::string step = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
         if (step.empty()) return nullptr;
         if (step.find_first_not_of("0123456789") == std::string::npos) {
+            // A scroll view (and a list view) keeps its children in its inner container.
+            if (auto* scroll = dynamic_cast<eng::ui::ScrollView*>(at)) at = scroll->getInnerContainer();
             at = at->getChildWidgetByTag(std::atoi(step.c_str()));
         } else {
             at = eng::ui::Widget::seekWidgetByName(at, step);

@@ -1,7 +1,7 @@
 #pragma once
 // The layout files of the login-road screens and every widget the screens look up in them, as
-// paths from the layout root: a number is a widget child of that tag, a name is searched for
-// in the whole subtree. The screens and the layout test read the same table.
+// paths from the layout root: a number is a widget child of that tag (of a scroll or list
+// view: a child of its inner container), a name is searched for in the whole subtree. The screens and the layout test read the same table.
 #include <string>
 #include <vector>
 

@@ -56,6 +56,16 @@ public:
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
+// The hero detail pop-up, while it is open: the equipment picker shows the change of a move it
+// started there, the enhance and refine screens refresh its slots after their replies.
+class IHeroInfoLayer {
+public:
+    virtual ~IHeroInfoLayer() = default;
+    virtual void SetOnlyEquipInfo() = 0;
+    virtual void RecevEquipMovInfo(int change, int property) = 0;
+};
+extern IHeroInfoLayer* g_pRHeroInfoLayer;
+
 class IEquipSaleSelectLayer {
 public:
     virtual ~IEquipSaleSelectLayer() = default;

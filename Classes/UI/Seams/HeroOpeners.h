@@ -100,4 +100,11 @@ constexpr int kEventMaterialInterface = 29;
 // hands the chosen bag hero (`Data::CHero*`) to the explore screen while it exists.
 inline constexpr const char kTreasureIconDoor[] = "CMysteriousTreasureExploreLayer::updateIconImage";
 
+// The summon result show (ShareCallFirstStatgeAnimationInstance + InitShowData):
+// std::vector<GameNet::SNetDropLottery>, the draw reply's awards in order.
+inline constexpr const char kCallResultPopup[] = "CCallHeroFirstStatgeAnimationLayer";
+// The hero card preview in battle mode (ShowHeroByBattle): std::vector<GameNet::SShowRaiseHero>.
+// Its list mode is "CCallOnePreviewLayer" (HomePopups.h's kHeroPreviewDoor).
+inline constexpr const char kHeroPreviewBattlePopup[] = "CCallOnePreviewLayer::ShowHeroByBattle";
+
 }  // namespace Dunmarrow

@@ -20,6 +20,7 @@ IEvolutionLayer* g_pEvolutionLayer = nullptr;
 ITuPoLayer* g_pTuPoLayer = nullptr;
 IHeroListLayer* g_pHeroBagLayer = nullptr;
 IPartnerLayer* g_pPartnerLayer = nullptr;
+IHeroInfoLayer* g_pRHeroInfoLayer = nullptr;
 IEquipSaleSelectLayer* g_pEquipSaleLayer = nullptr;
 IEquipRefineLayer* g_pEquipRefineLayer = nullptr;
 IEquipSelectListLayer* g_pEquipSelectLayer = nullptr;
