@@ -224,10 +224,10 @@ TEST_F(HeroDetail, AnEquipmentMoveFliesItsChangeAndRefreshesTheSlots) {
         EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 255);
         ASSERT_NE(at(scrollPath(1, kSlotPicture)), nullptr);
         EXPECT_TRUE(at(scrollPath(1, kSlotPicture))->isVisible()) << "the slots show the piece now";
-        // Effect 64 plays on the slot for a put-on move only, and goes when its movement ends.
-        EXPECT_LE(at(scrollPath(1))->getNodes().size(), 1u) << "at most the one effect 64";
+        EXPECT_EQ(at(scrollPath(1))->getNodes().size(), 1u) << "effect 64 once, for the piece put on";
     }
     run(2.0f);
+    EXPECT_TRUE(at(scrollPath(1))->getNodes().empty()) << "the glow goes when its movement ends";
     EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 0) << "the text rose and faded";
 }
 
