@@ -126,7 +126,8 @@ TEST_F(HeroRoad, TheLineupAndTheHeroListChangeThePlayerModelThroughTheirReplies)
     // adds five steps of its attack growth (4) to Torvik.
     ASSERT_EQ(run.count(4, 10), 1);
     EXPECT_EQ(run.find(4, 10)->payload, le64(5002));
-    EXPECT_EQ(lineOf(enhanced, "player equip id 7001 "), "player equip id 7001 base 40001 enhance 8 refine 0 owner 5002");
+    EXPECT_EQ(lineOf(enhanced, "player equip id 7001 "),
+              "player equip id 7001 base 40001 enhance 8 refine 0 owner 5002");
     EXPECT_EQ(lineOf(enhanced, "player equip id 7002 "), lineOf(atHome, "player equip id 7002 "));
     EXPECT_DOUBLE_EQ(valueOf(lineOf(enhanced, "player hero id 5002 "), "attack"),
                      valueOf(lineOf(added, "player hero id 5002 "), "attack") + 20);
