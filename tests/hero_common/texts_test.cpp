@@ -55,6 +55,7 @@ TEST(HeroTexts, PropertyValuesByKind) {
         }
     }
     SetLabelPropValShow(nullptr, 1, 1.0f, nullptr);  // no label: nothing
+    eng::AutoreleasePool::instance().drain();  // no frame ran: hand the labels back here
 }
 
 SKillBaseData skillRow(const char* description, int values, int pair1, int pair2) {
