@@ -5,13 +5,14 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
-#include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/HeroList/HeroListScreens.h"
+#include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/HeroCommon/HeroCommon.h"
+#include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
@@ -50,9 +51,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterShopScoreScreens();
     Dunmarrow::RegisterShopRechargePopups();
     Dunmarrow::RegisterHeroCommon();
-    Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::Engine::InstallPlayerDump();
+    Dunmarrow::RegisterLineupScreen();
     Dunmarrow::RegisterHeroListScreens();
+    Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.

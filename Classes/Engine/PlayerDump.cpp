@@ -95,7 +95,8 @@ void describeHero(const Data::CHero& h, std::vector<std::string>& out) {
 void describeObjects(std::vector<std::string>& out) {
     const Data::CBag& bag = Data::g_player.GetBag();
     // Bag slot order: the order the objects arrived in, so a dump reads the same every run.
-    for (const Data::CGameObject* o : bag.GetObjects(Data::ET_HERO)) describeHero(static_cast<const Data::CHero&>(*o), out);
+    for (const Data::CGameObject* o : bag.GetObjects(Data::ET_HERO))
+        describeHero(static_cast<const Data::CHero&>(*o), out);
     for (const Data::CGameObject* o : bag.GetObjects(Data::ET_EQUIP)) {
         const auto& e = static_cast<const Data::CEquip&>(*o);
         out.push_back(format("player equip id %" PRIu64 " base %d enhance %u refine %u owner %" PRIu64, e.GetUniqueID(),

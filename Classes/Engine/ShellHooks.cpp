@@ -15,6 +15,7 @@
 #include "Platform/EntryPoints.h"
 #include "Platform/GameHooks.h"
 #include "Platform/PlatformBridge.h"
+#include "UI/Seams/HeroItemSeams.h"
 #include "UI/Tips/NetDelayLayer.h"
 
 namespace Dunmarrow {
@@ -31,6 +32,14 @@ void CShellPlayerHooks::OnLevelUp(int level) {
     // Each call checks the platform id itself (analytics above 0, the role report only on 13).
     Platform::TalkingData::setLevel(level);
     Platform::submitRoleInfomation(Data::g_bCreateRole != 0);
+}
+
+void CShellPlayerHooks::RefreshDeckLockForLvlUp() {
+    if (g_pPartnerLayer) g_pPartnerLayer->RefreshDeckLockForLvlUp();
+}
+
+void CShellPlayerHooks::AutoBattleHeroIntoDeck(int position, Data::CHero* hero) {
+    if (g_pPartnerLayer) g_pPartnerLayer->AutoBattleHeroIntoDeck(position, hero);
 }
 
 void installShellHooks() {

@@ -19,6 +19,9 @@ public:
     // A rising level goes to analytics and, on the aggregator's platform, to the channel's
     // role information.
     void OnLevelUp(int level) override;
+    // The lineup screen, while it exists, follows a level-up and a hero the model placed.
+    void RefreshDeckLockForLvlUp() override;
+    void AutoBattleHeroIntoDeck(int position, Data::CHero* hero) override;
 };
 
 }  // namespace Engine

@@ -224,9 +224,10 @@ TEST_F(HeroDetail, AnEquipmentMoveFliesItsChangeAndRefreshesTheSlots) {
         EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 255);
         ASSERT_NE(at(scrollPath(1, kSlotPicture)), nullptr);
         EXPECT_TRUE(at(scrollPath(1, kSlotPicture))->isVisible()) << "the slots show the piece now";
-        EXPECT_TRUE(at(scrollPath(1))->getNodes().empty()) << "effect 64 has no armature in the samples: nothing added";
+        EXPECT_EQ(at(scrollPath(1))->getNodes().size(), 1u) << "effect 64 once, for the piece put on";
     }
     run(2.0f);
+    EXPECT_TRUE(at(scrollPath(1))->getNodes().empty()) << "the glow goes when its movement ends";
     EXPECT_EQ(HeroInfoLayer()->GetFlyLabel()->getOpacity(), 0) << "the text rose and faded";
 }
 

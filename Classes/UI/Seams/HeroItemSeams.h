@@ -8,6 +8,9 @@ namespace Dunmarrow {
 namespace Net {
 struct _SNetPacket;
 }
+namespace Data {
+class CHero;
+}
 
 class IEvolutionLayer {
 public:
@@ -39,6 +42,9 @@ public:
     virtual ~IPartnerLayer() = default;
     virtual void ReceiveAllEquipEhanceInfo(Net::_SNetPacket* packet) = 0;
     virtual void RecvAllEquipOnInfo() = 0;
+    // The player model's level-up and its automatic placement of a new hero (the shell's hooks).
+    virtual void RefreshDeckLockForLvlUp() {}
+    virtual void AutoBattleHeroIntoDeck(int /*position*/, Data::CHero* /*hero*/) {}
     // The picker's OK (the choice is in g_ChooseHeroIndexList) and the equipment screens' calls.
     virtual void RecvDeckInfoAfterSelect() {}
     virtual void RefreshEquipInfo() {}
