@@ -3,6 +3,7 @@
 #include "Engine/GameEngine.h"
 #include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
+#include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
@@ -55,6 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLineupScreen();
     Dunmarrow::RegisterHeroListScreens();
     Dunmarrow::RegisterHeroDetailPopups();
+    Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
