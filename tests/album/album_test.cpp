@@ -80,6 +80,11 @@ protected:
         auto* bar = dynamic_cast<eng::ui::LoadingBar*>(at(kOwnedBar));
         return bar ? bar->getPercent() : -1;
     }
+    static std::string aptitude(CTuJianItem* it) {
+        for (eng::Node* child : it->getChildren())
+            if (auto* digits = dynamic_cast<eng::ui::LabelAtlas*>(child)) return digits->getStringValue();
+        return "<none>";
+    }
     // Every label text the item shows (its group count among them).
     static std::vector<std::string> labels(CTuJianItem* it) {
         std::vector<std::string> out;
@@ -132,6 +137,7 @@ TEST_F(Album, GroupsGetRowsHeightsAndIconPositionsByTheirCount) {
         EXPECT_EQ(it->getSize().height, c.height + 40) << c.group;
         EXPECT_EQ(it->GetBackground()->getSize().height, c.height) << c.group;
         EXPECT_EQ(icons(c.group), c.count) << c.group;
+        EXPECT_EQ(aptitude(it), std::to_string(14 - c.group));
         const float y0 = c.height / 2 - 110;
         for (int i = 0; i < c.count; ++i) {
             eng::ui::Widget* w = icon(c.group, i);

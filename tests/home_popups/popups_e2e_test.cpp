@@ -30,7 +30,8 @@ TEST_F(HomePopupsRoad, TheFlyInAndTheUnlockNoticeOpenAndCloseAgainstTheServer) {
 
     const std::vector<std::string> inOrder = {
         "CDropItemFlyLayer", "name Slot4", "name OkBtn", "name Slot1", "CDropItemFlyLayer}: destroy now!",
-        "Popup{CCallOnePreviewLayer} is not available", "COpenFunctionLayer}: create now!", "function unlock: 2",
+        "CCallOnePreviewLayer}: create now!", "CCallOnePreviewLayer}: destroy now!",
+        "COpenFunctionLayer}: create now!", "function unlock: 2",
         "text Test your lineup against other players.", "COpenFunctionLayer}: destroy now!", "function unlock: 1"};
     ASSERT_NO_FATAL_FAILURE(expectInOrder(run.console, inOrder));
 

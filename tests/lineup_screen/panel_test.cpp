@@ -8,6 +8,7 @@
 #include "engine/ui/page_view.h"
 #include "engine/ui/text_widgets.h"
 #include "lineup_fixture.h"
+#include "test_support/received_packet.h"
 
 namespace lineuptest {
 namespace {
@@ -17,21 +18,7 @@ constexpr unsigned kHeroRow = 30101;
 // Reed pieces of quality 2, one per slot: attack, defence, HP, critical rate.
 constexpr uint16_t kReed[4] = {40001, 40002, 40003, 40004};
 
-// A received packet holding the payload.
-class Packet {
-public:
-    Packet(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload) : m_block(Net::NM_PacketHeaderLen + payload.size() + 1, 0) {
-        Net::_SNetPacket* p = get();
-        p->MsgType = type;
-        p->MsgId = id;
-        p->DataLen = static_cast<uint16_t>(payload.size());
-        std::copy(payload.begin(), payload.end(), p->Data());
-    }
-    Net::_SNetPacket* get() { return reinterpret_cast<Net::_SNetPacket*>(m_block.data()); }
-
-private:
-    std::vector<uint8_t> m_block;
-};
+using Packet = dmtest::ReceivedPacket;
 
 class Panel : public LineupTest {
 protected:

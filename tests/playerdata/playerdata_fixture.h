@@ -27,6 +27,7 @@
 #include "engine/console.h"
 #include "engine/file_utils.h"
 #include "java/java_side.h"
+#include "test_support/received_packet.h"
 
 namespace pdtest {
 
@@ -59,22 +60,7 @@ private:
     std::vector<uint8_t> m_b;
 };
 
-// A received packet of (2, id) holding the payload; lives as long as the object.
-class Packet {
-public:
-    Packet(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload)
-        : m_block(Net::NM_PacketHeaderLen + payload.size() + 1, 0) {
-        Net::_SNetPacket* p = get();
-        p->MsgType = type;
-        p->MsgId = id;
-        p->DataLen = static_cast<uint16_t>(payload.size());
-        std::copy(payload.begin(), payload.end(), p->Data());
-    }
-    Net::_SNetPacket* get() { return reinterpret_cast<Net::_SNetPacket*>(m_block.data()); }
-
-private:
-    std::vector<uint8_t> m_block;
-};
+using Packet = dmtest::ReceivedPacket;
 
 // One chat line of 163 bytes.
 inline std::vector<uint8_t> ChatLine(uint64_t roleId, const std::string& name, const std::string& text) {

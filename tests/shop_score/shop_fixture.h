@@ -28,6 +28,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text_widgets.h"
 #include "shell/sample_tables_fixture.h"
+#include "test_support/received_packet.h"
 
 namespace shopscoretest {
 
@@ -54,22 +55,7 @@ struct SGoods {
 inline const SGoods kGoods[] = {{1, 4, 4}, {2, 3, 10}, {3, 4, 15}, {4, 3, 20}, {5, 4, 25},
                                 {6, 3, 30}, {7, 4, 35}, {8, 3, 40}, {9, 4, 45}, {10, 3, 50}, {11, 4, 60}};
 
-// A received reply (type, id) holding the payload; lives as long as the object.
-class Reply {
-public:
-    Reply(uint8_t type, uint8_t id, const std::vector<uint8_t>& payload)
-        : m_block(Net::NM_PacketHeaderLen + payload.size() + 1, 0) {
-        Net::_SNetPacket* p = get();
-        p->MsgType = type;
-        p->MsgId = id;
-        p->DataLen = static_cast<uint16_t>(payload.size());
-        std::copy(payload.begin(), payload.end(), p->Data());
-    }
-    Net::_SNetPacket* get() { return reinterpret_cast<Net::_SNetPacket*>(m_block.data()); }
-
-private:
-    std::vector<uint8_t> m_block;
-};
+using Reply = dmtest::ReceivedPacket;
 
 inline int effectsPlayed() {
     int n = 0;

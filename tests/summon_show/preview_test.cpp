@@ -6,6 +6,7 @@
 #include "System/BoxDropData.h"
 #include "UI/Stage/results/BattleOverLayer.h"
 #include "engine/armature/armature.h"
+#include "engine/armature/armature_data_manager.h"
 #include "show_fixture.h"
 
 namespace summonshowtest {
@@ -89,6 +90,8 @@ TEST_F(Preview, ListModeWalksItsQueueAndSkipsHeroesWithoutARow) {
     EXPECT_EQ(preview(), nullptr);
     frame(0.01f);
     EXPECT_EQ(overlays<CCallOnePreviewLayer>(scene_->getFirstNode()), 0);
+    for (const char* effect : {"effect33", "effect54"})
+        EXPECT_EQ(eng::ArmatureDataManager::getInstance()->getArmatureData(effect), nullptr) << effect << " unloaded";
 }
 
 TEST_F(Preview, NothingToShowOpensNothing) {

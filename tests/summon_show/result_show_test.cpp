@@ -87,6 +87,28 @@ TEST_F(ResultShow, TenDrawsStopAtANewHeroUntilThePreviewIsTapped) {
     EXPECT_EQ(overlays<CCallOnePreviewLayer>(scene_->getFirstNode()), 0);
 }
 
+TEST_F(ResultShow, WithoutTheOpeningEffectTheFirstCardStartsAtOnce) {
+    hideEffect(Layer::kOpenEffect);
+    open({draw(kDropItem, kTonic)});
+    EXPECT_FLOAT_EQ(show()->GetFirstCardDelay(), 0.0f);
+    ASSERT_NE(card(0), nullptr);
+    seconds(0.25f);
+    expectAt(card(0), Layer::kSlotPoints[2], "no opening effect");
+    EXPECT_TRUE(show()->IsShowComplete());
+}
+
+TEST_F(ResultShow, ASecondShowOnTheOpenLayerStartsAfresh) {
+    open({draw(kDropEquip, kReedBlade)});
+    playCards(1, 0.2f);
+    open({draw(kDropItem, kTonic)});
+    EXPECT_EQ(card(0), nullptr) << "the last show's card goes";
+    playCards(1, 0.2f);
+    int cards = 0;
+    for (eng::Node* child : show()->getLayoutRoot()->getChildren()) cards += child->getTag() == Layer::kCardTagBase ? 1 : 0;
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(cardLabel(card(0), 0, -75)->getStringValue(), "Small Tonic");
+}
+
 TEST_F(ResultShow, CardTextsByKind) {
     const eng::Color3B purple(201, 0, 255), grey(107, 107, 107);
     const std::string bramSouls = std::to_string(GGameDataMgr->m_HeroBaseData.GetHeroBaseByID(kBram)->iSouls);

@@ -61,5 +61,15 @@ TEST_F(Reward, KindTwoPlaysEffect65AndKeepsItsEffect) {
     EXPECT_EQ(effectName(), "effect45");
 }
 
+TEST_F(Reward, WithoutItsEffectThePopupHandsOnItsHeroesAndGoesAtOnce) {
+    hideEffect(CRewardAnimationLayer::kEffect);
+    ASSERT_TRUE(OpenPopup(kRewardAnimationPopup, std::vector<GameNet::SShowRaiseHero>{hero(kPell)}));
+    EXPECT_EQ(reward(), nullptr);
+    ASSERT_NE(preview(), nullptr) << "the heroes are handed on first";
+    EXPECT_EQ(text(preview()->getLayoutRoot(), CallOneLayout::kName), "Pell");
+    frame(0.01f);
+    EXPECT_EQ(overlays<CRewardAnimationLayer>(scene_->getFirstNode()), 0);
+}
+
 }  // namespace
 }  // namespace summonshowtest

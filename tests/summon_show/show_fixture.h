@@ -2,6 +2,7 @@
 // The stage results fixture (sample tables, the win screen registered, requests recorded) with
 // the summon show's pop-ups registered and every overlay of theirs removed after each test.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/doc/GameDataManager.h"
@@ -50,6 +51,13 @@ inline GameNet::SShowRaiseHero hero(uint16_t id, uint8_t owned = 0) {
 
 class ShowTest : public stageresultstest::ResultsTest {
 protected:
+    // Makes an effect's armature unknown to the store until the test ends.
+    void hideEffect(int id) {
+        strEffectAnimation* row = GGameDataMgr->m_EffectAnimationData.GetEffectAnimation(id);
+        ASSERT_NE(row, nullptr);
+        hidden_.push_back({row, row->szArmatureName});
+        row->szArmatureName = "no_such_armature";
+    }
     void SetUp() override {
         ResultsTest::SetUp();
         RegisterSummonShowPopups();
@@ -60,6 +68,7 @@ protected:
                                 static_cast<eng::Node*>(g_pRewardAnimationLayer)})
             if (node && node->getParent()) node->removeFromParentAndCleanup(true);
         frame(0.01f);
+        for (const auto& h : hidden_) h.first->szArmatureName = h.second;
         ResultsTest::TearDown();
     }
 
@@ -85,6 +94,8 @@ protected:
         eng::ui::Widget* mark = card ? card->getChildWidgetByTag(kSoulTypeTag) : nullptr;
         return mark && mark->isVisible();
     }
+    std::vector<std::pair<strEffectAnimation*, const char*>> hidden_;
+
     template <class T>
     int overlays(eng::Node* node) const {
         int n = 0;

@@ -86,6 +86,12 @@ void CCallHeroFirstStatgeAnimationLayer::onTouchEnded(eng::Touch*) {
 void CCallHeroFirstStatgeAnimationLayer::InitShowData(const std::vector<GameNet::SNetDropLottery>& awards) {
     if (!getParent()) Game::CRootScene::sharedRootScene()->Add2ndNodeChild(this);
     EventSystem::Sound::playEffect(kOpenSound);
+    // A show started again drops the cards, the effect and the pending start of the last one.
+    unschedule(kStartKey);
+    if (m_pLayoutRoot) {
+        for (int i = 0; i < kSlots; ++i) m_pLayoutRoot->removeChildByTag(kCardTagBase + i);  // at most ten are made
+        m_pLayoutRoot->removeChildByTag(kOpenEffectTag);
+    }
     m_entries.clear();
     for (const GameNet::SNetDropLottery& award : awards) {
         SDropLottery entry;
