@@ -9,37 +9,15 @@
 #include <vector>
 
 #include "test_support/host_road.h"
+#include "test_support/player_dumps.h"
 
 namespace {
 
 using dmtest::RoadRun;
 using Bytes = std::vector<uint8_t>;
-using Dump = std::vector<std::string>;
-
-// The dumps of a run, in order, each the lines between "player dump begin" and "player dump end".
-std::vector<Dump> playerDumps(const std::string& console) {
-    std::vector<Dump> dumps;
-    Dump* open = nullptr;
-    std::istringstream lines(console);
-    for (std::string line; std::getline(lines, line);) {
-        if (line == "player dump begin") {
-            dumps.emplace_back();
-            open = &dumps.back();
-        } else if (line == "player dump end") {
-            open = nullptr;
-        } else if (open) {
-            open->push_back(line);
-        }
-    }
-    return dumps;
-}
-
-// The dump's line that starts with `prefix`, or "" when none does.
-std::string lineOf(const Dump& dump, const std::string& prefix) {
-    for (const std::string& line : dump)
-        if (line.rfind(prefix, 0) == 0) return line;
-    return "";
-}
+using Dump = dmtest::PlayerDump;
+using dmtest::lineOf;
+using dmtest::playerDumps;
 
 // The number after `key` in a line ("attack 332.00"), or -1.
 double valueOf(const std::string& line, const std::string& key) {

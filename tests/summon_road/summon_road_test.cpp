@@ -6,37 +6,13 @@
 #include <vector>
 
 #include "test_support/host_road.h"
+#include "test_support/player_dumps.h"
 
 namespace {
 
 using dmtest::RoadRun;
-
-std::vector<std::vector<std::string>> playerDumps(const std::string& console) {
-    std::vector<std::vector<std::string>> dumps;
-    std::vector<std::string>* open = nullptr;
-    size_t at = 0;
-    while (at < console.size()) {
-        size_t nl = console.find('\n', at);
-        if (nl == std::string::npos) nl = console.size();
-        const std::string line = console.substr(at, nl - at);
-        at = nl + 1;
-        if (line == "player dump begin") {
-            dumps.emplace_back();
-            open = &dumps.back();
-        } else if (line == "player dump end") {
-            open = nullptr;
-        } else if (open) {
-            open->push_back(line);
-        }
-    }
-    return dumps;
-}
-
-std::string lineOf(const std::vector<std::string>& dump, const std::string& prefix) {
-    for (const std::string& line : dump)
-        if (line.rfind(prefix, 0) == 0) return line;
-    return "";
-}
+using dmtest::lineOf;
+using dmtest::playerDumps;
 
 // The value after `key ` in the dump's role line, or -1.
 long long roleValue(const std::vector<std::string>& dump, const std::string& key) {

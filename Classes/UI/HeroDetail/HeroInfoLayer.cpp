@@ -28,6 +28,7 @@
 #include "engine/armature/armature.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -74,21 +75,6 @@ void tint(eng::ui::Widget* widget, const eng::Color3B& color) {
     if (widget) widget->setColor(color);
 }
 
-void loadPicture(eng::ui::Widget* widget, const char* format, int value) {
-    auto* image = dynamic_cast<eng::ui::ImageView*>(widget);
-    if (!image) return;
-    char path[128];
-    std::snprintf(path, sizeof path, format, value);
-    image->loadTexture(path);
-}
-
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
-
 std::string number(long long value) { return std::to_string(value); }
 
 // The equipment screens come later: they open by name.
@@ -98,7 +84,6 @@ void openEquipDetail(Data::CEquip* piece) {
     OpenPopup(kEquipDetailInfoPopup, open);
 }
 void openEquipPicker(int mode) { OpenPopup(kEquipSelectListPopup, mode); }
-
 }  // namespace
 
 RHeroInfoLayer* HeroInfoLayer() { return s_pHeroInfoLayer; }
@@ -118,13 +103,13 @@ RHeroInfoLayer::~RHeroInfoLayer() {
 bool RHeroInfoLayer::init() {
     if (!initializeLayerFromJsonFile(HeroInfoLayout::kFile, kPriority)) return false;
     using namespace HeroInfoLayout;
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, kCloseBtn), [this] { CloseBtn(); });
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, kChangeBtn), [this] { ChangeBtn(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, kCloseBtn), [this] { CloseBtn(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, kChangeBtn), [this] { ChangeBtn(); });
     eng::ui::Widget* scroll = LoginLayouts::FindWidget(m_pLayoutRoot, kScroll);
     for (int i = 0; i < 4; ++i) {
         const int slotTag = kSlotFirstTag + i, skillTag = kSkillFirstTag + i;
-        onEnded(child(scroll, slotTag), [this, slotTag] { EquipSelectBtn(slotTag); });
-        onEnded(child(scroll, skillTag), [this, skillTag] { SkillInfoBtn(skillTag); });
+        OnTouchEnded(child(scroll, slotTag), [this, slotTag] { EquipSelectBtn(slotTag); });
+        OnTouchEnded(child(scroll, skillTag), [this, skillTag] { SkillInfoBtn(skillTag); });
         if (eng::ui::Widget* plus = child(child(scroll, slotTag), kSlotPlus)) FlickerAtion(plus);
     }
     m_pFlyLabel = eng::ui::LabelBMFont::create("", kFlyFont);
@@ -202,7 +187,7 @@ void RHeroInfoLayer::SetSkillInfo(const Data::CHero* hero) {
         }
         setText(name, row && row->szName ? row->szName : "");
         setText(level, "Lv." + number(locked ? 0 : hero->GetSkillLvlByPos(i)));
-        if (row) loadPicture(icon, kSkillIconFormat, row->iIcon);
+        if (row) LoadNumberedPicture(icon, kSkillIconFormat, row->iIcon);
     }
 }
 
@@ -246,8 +231,8 @@ void RHeroInfoLayer::SetEquipSlots(const Data::CHero* hero) {
         eng::ui::Widget* name = child(slot, kSlotName);
         setText(name, row->szName ? row->szName : "");
         if (row->GetQuality() >= 1 && row->GetQuality() <= 6) tint(name, GetQualityColor(row->GetQuality()));
-        loadPicture(child(slot, kSlotPicture), RewardTable::kEquipPicFormat, row->GetPicId());
-        loadPicture(child(slot, kSlotFrame), RewardTable::kQualityFrameFormat, row->GetQuality());
+        LoadNumberedPicture(child(slot, kSlotPicture), RewardTable::kEquipPicFormat, row->GetPicId());
+        LoadNumberedPicture(child(slot, kSlotFrame), RewardTable::kQualityFrameFormat, row->GetQuality());
     }
 }
 

@@ -28,6 +28,7 @@
 #include "UI/Stage/EliteLevelLayer.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -53,21 +54,6 @@ void setText(eng::ui::Widget* widget, const std::string& text) {
     if (auto* label = dynamic_cast<eng::ui::Label*>(widget)) label->setText(text);
 }
 
-void loadPicture(eng::ui::Widget* widget, const char* format, int value) {
-    auto* image = dynamic_cast<eng::ui::ImageView*>(widget);
-    if (!image) return;
-    char path[128];
-    std::snprintf(path, sizeof path, format, value);
-    image->loadTexture(path);
-}
-
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
-
 const char* missionName(int missionId) {
     const SMissionBaseData* row =
         GGameDataMgr ? GGameDataMgr->m_MissionBaseData.GetMissionBaseByID(static_cast<unsigned>(missionId)) : nullptr;
@@ -86,7 +72,6 @@ void addPopup(CFilterLayer* popup, eng::Node* parent) {
     if (auto* screen = dynamic_cast<CGameBaseLayer*>(parent)) popup->initTopLevel(screen, false);
     parent->addChild(popup, kPopupZ);
 }
-
 }  // namespace
 
 HeroSoulSkipLayer* HeroSoulSkipInstance() { return g_pHeroSoulSkipInstance; }
@@ -98,9 +83,9 @@ bool CSourceSkipLayer::initSources(const char* file, const char* closePath) {
     if (!initializeLayerFromJsonFile(file, kPriority)) return false;
     for (int i = 0; i < kButtons; ++i) {
         m_pButtons[i] = child(m_pLayoutRoot, SourceLayout::kFirstButtonTag + i);
-        onEnded(m_pButtons[i], [this, i] { SkipBtn(i); });
+        OnTouchEnded(m_pButtons[i], [this, i] { SkipBtn(i); });
     }
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, closePath), [this] { CloseBtn(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, closePath), [this] { CloseBtn(); });
     return true;
 }
 
@@ -178,7 +163,7 @@ void HeroSoulSkipLayer::RefreshSoulNum() {
     const SHeroBaseData* hero = GGameDataMgr ? GGameDataMgr->m_HeroBaseData.GetHeroBaseByID(static_cast<unsigned>(m_iHeroId)) : nullptr;
     if (hero) {
         eng::ui::Widget* picture = LoginLayouts::FindWidget(m_pLayoutRoot, SoulSourceLayout::kPicture);
-        loadPicture(picture, RewardTable::kHeroPicFormat, hero->iPicId);
+        LoadNumberedPicture(picture, RewardTable::kHeroPicFormat, hero->iPicId);
         setText(LoginLayouts::FindWidget(m_pLayoutRoot, SoulSourceLayout::kName), hero->szName ? hero->szName : "");
         if (hero->iRace >= 1 && hero->iRace <= 3) {
             if (auto* race = LoginLayouts::Find<eng::ui::ImageView>(m_pLayoutRoot, SoulSourceLayout::kRace))
@@ -229,7 +214,7 @@ void MaterialSkipLayer::SetSkipMateialBoardInfo(int itemId, int caller, int hero
         hideSourcesFrom(0);
         return;
     }
-    loadPicture(LoginLayouts::FindWidget(m_pLayoutRoot, MaterialSourceLayout::kPicture), RewardTable::kItemPicFormat, item->GetPicId());
+    LoadNumberedPicture(LoginLayouts::FindWidget(m_pLayoutRoot, MaterialSourceLayout::kPicture), RewardTable::kItemPicFormat, item->GetPicId());
     eng::ui::Widget* name = LoginLayouts::FindWidget(m_pLayoutRoot, MaterialSourceLayout::kName);
     setText(name, item->szName ? item->szName : "");
     if (name && item->GetQuality() >= 1 && item->GetQuality() <= 6) name->setColor(GetQualityColor(item->GetQuality()));

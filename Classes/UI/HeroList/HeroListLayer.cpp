@@ -23,6 +23,7 @@
 #include "UI/Tips/NetDelayLayer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -38,17 +39,9 @@ const eng::Vec2 kItemPosition(-15, 0);
 using LoginLayouts::Find;
 using LoginLayouts::FindWidget;
 
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
-
 void setTextures(eng::ui::Button* button, const char* normal, const char* pressed, const char* disabled) {
     if (button) button->loadTextures(normal, pressed, disabled);
 }
-
 }  // namespace
 
 CHeroListLayer* CHeroListLayer::Instance() { return dynamic_cast<CHeroListLayer*>(g_pHeroBagLayer); }
@@ -82,8 +75,8 @@ bool CHeroListLayer::init() {
     m_pSoulTabRed = FindWidget(m_pLayoutRoot, HeroListLayout::kSoulTabRed);
     m_pCount = Find<eng::ui::Label>(m_pLayoutRoot, HeroListLayout::kCount);
     m_pCountTitle = FindWidget(m_pLayoutRoot, HeroListLayout::kCountTitle);
-    onEnded(m_pHeroTab, [this] { HeroListBtn(); });
-    onEnded(m_pSoulTab, [this] { HeroSoulBtn(); });
+    OnTouchEnded(m_pHeroTab, [this] { HeroListBtn(); });
+    OnTouchEnded(m_pSoulTab, [this] { HeroSoulBtn(); });
     m_pHeroTable = CreateTable(kHeroTableZ);
     if (m_pHeroTable) addChild(m_pHeroTable, kHeroTableZ);
     ReloadHeroes();

@@ -3,26 +3,20 @@
 #include "Event/EventMsg.h"
 #include "UI/HeroList/HeroListLayouts.h"
 #include "engine/ui/bar_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
 namespace {
 constexpr int kClickSound = 2;
-
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
 }  // namespace
 
 bool QualityFilterLayer::init() {
     if (!CFilterLayer::initializeLayerFromJsonFile(QualityFilterLayout::kFile, kPriority)) return false;
     for (int i = 0; i < 3; ++i)
         m_apBoxes[i] = LoginLayouts::Find<eng::ui::CheckBox>(m_pLayoutRoot, QualityFilterLayout::kBoxes[i]);
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, QualityFilterLayout::kOkBtn), [this] { OnBtn_OK_Click(); });
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, QualityFilterLayout::kAllBtn), [this] { OnBtn_All_Click(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, QualityFilterLayout::kOkBtn), [this] { OnBtn_OK_Click(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, QualityFilterLayout::kAllBtn), [this] { OnBtn_All_Click(); });
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "UI/Seams/PopupRegistry.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -25,19 +26,11 @@ void setText(eng::ui::Widget* root, const char* path, const std::string& text) {
     if (auto* label = dynamic_cast<eng::ui::Label*>(LoginLayouts::FindWidget(root, path))) label->setText(text);
 }
 
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
-
 int64_t staminaMaximum() {
     const SPlayerBaseData* row =
         GGameDataMgr ? GGameDataMgr->m_PlayerBaseData.GetPlayerBaseByLvl(Data::g_player.GetPlayerData().wLevel) : nullptr;
     return row ? row->GetMaxStamina() : 0;
 }
-
 }  // namespace
 
 SStaminaTimes StaminaCountdowns(int64_t stamina, int64_t maximum, int minutes, int seconds) {
@@ -57,7 +50,7 @@ CSelf_RoleInfoLayer::~CSelf_RoleInfoLayer() { DM_DROP_INSTANCE(g_pSelfRoleInfoLa
 
 bool CSelf_RoleInfoLayer::init() {
     if (!initializeLayerFromJsonFile(RoleCardLayout::kFile, kPriority)) return false;
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, RoleCardLayout::kCloseBtn), [this] { OnBtnClose(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, RoleCardLayout::kCloseBtn), [this] { OnBtnClose(); });
     setText(m_pLayoutRoot, RoleCardLayout::kNextPoint, "0:00");
     return true;
 }
@@ -90,7 +83,7 @@ void CSelf_RoleInfoLayer::init_Self_RoleInfoLayer() {
         eng::ui::Widget* button = LoginLayouts::FindWidget(m_pLayoutRoot, RoleCardLayout::kVipBtn);
         if (button) {
             button->setTouchEnabled(true);
-            onEnded(button, [this] { OnBtnVip(); });
+            OnTouchEnded(button, [this] { OnBtnVip(); });
         }
         eng::ui::ImageView* digits[2] = {
             dynamic_cast<eng::ui::ImageView*>(LoginLayouts::FindWidget(m_pLayoutRoot, RoleCardLayout::kVipUnits)),

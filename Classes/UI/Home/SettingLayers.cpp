@@ -10,6 +10,7 @@
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Login/LoginLayouts.h"
 #include "engine/ui/bar_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -23,13 +24,6 @@ constexpr int kSliderZ = 4;
 // The touch area of a slider (a slider does not take its bar picture's size).
 constexpr float kSliderWidth = 360.0f;
 constexpr float kSliderHeight = 40.0f;
-
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
 
 eng::ui::Slider* makeSlider(eng::Node* parent, float x, float y, void (*apply)(int)) {
     eng::ui::Slider* slider = eng::ui::Slider::create();
@@ -46,7 +40,6 @@ eng::ui::Slider* makeSlider(eng::Node* parent, float x, float y, void (*apply)(i
     parent->addChild(slider, kSliderZ);
     return slider;
 }
-
 }  // namespace
 
 CSettingLayer::CSettingLayer() { DM_CLAIM_INSTANCE(g_pSettingLayer, CSettingLayer); }
@@ -55,8 +48,8 @@ CSettingLayer::~CSettingLayer() { DM_DROP_INSTANCE(g_pSettingLayer, CSettingLaye
 
 bool CSettingLayer::init() {
     if (!initializeLayerFromJsonFile(SettingLayout::kFile, kPriority)) return false;
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kOkBtn), [this] { OkBtn(); });
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kCloseBtn), [this] { BtnClose(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kOkBtn), [this] { OkBtn(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kCloseBtn), [this] { BtnClose(); });
     m_pMusic = makeSlider(m_pLayoutRoot, 455, 730, &SoundSystem::setMusicVolume);
     m_pEffect = makeSlider(m_pLayoutRoot, 455, 598, &SoundSystem::setEffectVolume);
     return true;
@@ -94,8 +87,8 @@ DeleteFriendTipsLayer::~DeleteFriendTipsLayer() { DM_DROP_INSTANCE(g_pDeleteFrie
 
 bool DeleteFriendTipsLayer::init() {
     if (!initializeLayerFromJsonFile(SettingLayout::kDeleteFriendFile, kPriority)) return false;
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kDeleteFriendOk), [this] { BtnOk(); });
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kDeleteFriendCancel), [this] { BtnCancel(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kDeleteFriendOk), [this] { BtnOk(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, SettingLayout::kDeleteFriendCancel), [this] { BtnCancel(); });
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -52,13 +53,6 @@ void setText(eng::ui::Widget* widget, const std::string& text) {
 
 std::string number(long long value) { return std::to_string(value); }
 
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
-
 // Today's stamina buys left at the player's VIP level; never below 0.
 int staminaBuysLeft() {
     if (!GGameDataMgr) return 0;
@@ -68,7 +62,6 @@ int staminaBuysLeft() {
 }
 
 void click() { EventSystem::Sound::playEffect(kClickSound); }
-
 }  // namespace
 
 std::string GetShowGoldNumMode(uint32_t n) {
@@ -126,12 +119,12 @@ eng::ui::Widget* CMainTopLayer::find(const char* path) const { return LoginLayou
 
 bool CMainTopLayer::init() {
     if (!initializeLayerFromJsonFile(TopLayout::kFile, 0)) return false;
-    onEnded(find(TopLayout::kBuyTiliBtn), [this] { BuyTiLiBtn(); });
-    onEnded(find(TopLayout::kBuyDiamondBtn), [this] { BuyDiamondBtn(); });
-    onEnded(find(TopLayout::kBuyGoldBtn), [this] { BuyGoldBtn(); });
+    OnTouchEnded(find(TopLayout::kBuyTiliBtn), [this] { BuyTiLiBtn(); });
+    OnTouchEnded(find(TopLayout::kBuyDiamondBtn), [this] { BuyDiamondBtn(); });
+    OnTouchEnded(find(TopLayout::kBuyGoldBtn), [this] { BuyGoldBtn(); });
     if (eng::ui::Widget* portrait = find(TopLayout::kPortrait)) {
         portrait->setTouchEnabled(true);
-        onEnded(portrait, [this] { PicBtn(); });
+        OnTouchEnded(portrait, [this] { PicBtn(); });
     }
     eng::ui::Widget* recharge = find(TopLayout::kBuyDiamondBtn);
     if (recharge && GGameDataMgr) {
@@ -279,8 +272,8 @@ CTiLiTipsLayer::~CTiLiTipsLayer() {
 
 bool CTiLiTipsLayer::init() {
     if (!initializeLayerFromJsonFile(TopLayout::kTiliTipsFile, kPriority)) return false;
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kTiliYes), [this] { OnBtnYes(); });
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kTiliNo), [this] { OnBtnNo(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kTiliYes), [this] { OnBtnYes(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kTiliNo), [this] { OnBtnNo(); });
     return true;
 }
 
@@ -348,8 +341,8 @@ CBuyDiamondTipsLayer::~CBuyDiamondTipsLayer() { DM_DROP_INSTANCE(_pBuyDiamondTip
 
 bool CBuyDiamondTipsLayer::init() {
     if (!initializeLayerFromJsonFile(TopLayout::kChargeTipsFile, kPriority)) return false;
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kChargeYes), [this] { OnBtnYes(); });
-    onEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kChargeNo), [this] { OnBtnNo(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kChargeYes), [this] { OnBtnYes(); });
+    OnTouchEnded(LoginLayouts::FindWidget(m_pLayoutRoot, TopLayout::kChargeNo), [this] { OnBtnNo(); });
     return true;
 }
 

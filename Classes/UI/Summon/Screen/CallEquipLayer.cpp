@@ -28,6 +28,7 @@
 #include "UI/Summon/Screen/SummonLayouts.h"
 #include "engine/armature/armature.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
 
@@ -85,14 +86,6 @@ void setShown(eng::ui::Widget* widget, bool shown) {
 void setText(eng::ui::Label* label, const std::string& text) {
     if (label) label->setText(text);
 }
-
-void onEnded(eng::ui::Widget* widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::TouchEventType type) {
-        if (type == eng::ui::TouchEventType::Ended) action();
-    });
-}
-
 }  // namespace
 
 CCallEquipLayer* CCallEquipLayer::Instance() { return s_pCallEquipLayer; }
@@ -132,13 +125,13 @@ bool CCallEquipLayer::init() {
     m_pJewelCountdown = Find<eng::ui::Label>(root, CallEquipLayout::kJewelCountdown);
     m_pFirstPaidBanner = FindWidget(root, CallEquipLayout::kFirstPaidBanner);
     m_pJewelOneStamp = FindWidget(root, CallEquipLayout::kJewelOneStamp);
-    onEnded(FindWidget(root, CallEquipLayout::kSilverOneBtn), [this] { OnBtnSilverOne(); });
-    onEnded(FindWidget(root, CallEquipLayout::kSilverTenBtn), [this] { OnBtnSilverTen(); });
-    onEnded(FindWidget(root, CallEquipLayout::kJewelOneBtn), [this] { OnBtnJewelOne(); });
-    onEnded(FindWidget(root, CallEquipLayout::kJewelTenBtn), [this] { OnBtnJewelTen(); });
-    onEnded(FindWidget(root, CallEquipLayout::kRechargeBtn), [this] { OnBtnRecharge(); });
-    onEnded(FindWidget(root, CallEquipLayout::kSilverRatesBtn), [this] { OnBtnQuestion(); });
-    onEnded(FindWidget(root, CallEquipLayout::kJewelRatesBtn), [this] { OnBtnQuestion2(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kSilverOneBtn), [this] { OnBtnSilverOne(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kSilverTenBtn), [this] { OnBtnSilverTen(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kJewelOneBtn), [this] { OnBtnJewelOne(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kJewelTenBtn), [this] { OnBtnJewelTen(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kRechargeBtn), [this] { OnBtnRecharge(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kSilverRatesBtn), [this] { OnBtnQuestion(); });
+    OnTouchEnded(FindWidget(root, CallEquipLayout::kJewelRatesBtn), [this] { OnBtnQuestion2(); });
     setText(m_pSilverTenPrice, std::to_string(priceOf(kDrawRules[1])));
     setText(m_pJewelTenPrice, std::to_string(priceOf(kDrawRules[3])));
     return true;
