@@ -27,13 +27,14 @@ AppDelegate::~AppDelegate() {
     // Before anything the resource thread uses goes: the process ends right after this.
     Dunmarrow::Engine::stopResourceThread();
     eng::AudioEngine::end();
-    // Messages queued in the last frame are never handled now.
-    Dunmarrow::EventSystem::clearEventMsgList();
+    // Messages queued in the last frame, or by the scene's exits after this, are never handled.
+    Dunmarrow::EventSystem::closeEventMsgList();
     eng::Director* director = eng::Director::getInstance();
     if (m_view && director->getOpenGLView() == m_view.get()) director->setOpenGLView(nullptr);
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    Dunmarrow::EventSystem::openEventMsgList();
     eng::Director* director = eng::Director::getInstance();
     if (!director->getOpenGLView()) {
         m_view = std::make_unique<eng::GLView>();

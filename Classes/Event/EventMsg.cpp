@@ -19,6 +19,7 @@ namespace {
 std::deque<strEventMsg*> g_lists[2];
 int g_writeIndex = 0;
 int g_otherIndex = 1;
+bool g_closed = false;
 EventMsgHandler g_typeHandlers[EMT_Sound + 1] = {};
 
 template <class Msg>
@@ -31,7 +32,12 @@ Msg* makeMsg(short type, short op) {
 }  // namespace
 
 void pushInEventMsg(strEventMsg* msg) {
-    if (msg) g_lists[g_writeIndex].push_back(msg);
+    if (!msg) return;
+    if (g_closed) {
+        msg->release();
+        return;
+    }
+    g_lists[g_writeIndex].push_back(msg);
 }
 
 void loopEventMsgList(float /*dt*/) {
@@ -53,6 +59,13 @@ void clearEventMsgList() {
         list.clear();
     }
 }
+
+void closeEventMsgList() {
+    clearEventMsgList();
+    g_closed = true;
+}
+
+void openEventMsgList() { g_closed = false; }
 
 int pendingEventMsgCount() { return static_cast<int>(g_lists[0].size() + g_lists[1].size()); }
 

@@ -33,6 +33,11 @@ void pushInEventMsg(strEventMsg* msg);
 void loopEventMsgList(float dt);
 // Releases every message of both lists.
 void clearEventMsgList();
+// At the application's end: releases both lists, and from then on a queued message is released
+// at once (the scene's last exits still queue sounds, and no frame will handle them). The next
+// launch opens the queue again.
+void closeEventMsgList();
+void openEventMsgList();
 // Handler of a message type 1..4; other types are ignored.
 void setEventMsgCallback(int type, EventMsgHandler handler);
 // The four type handlers.

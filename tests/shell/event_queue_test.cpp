@@ -51,6 +51,23 @@ TEST_F(EventQueue, MessagesQueuedDuringADrainWaitForTheNextOneAndEveryMessageIsR
     EXPECT_EQ(EventSystem::pendingEventMsgCount(), 0);
 }
 
+// At the application's end the scene's last exits still queue sounds: a closed queue releases
+// them at once (nothing would handle them), and the next launch opens it again.
+TEST_F(EventQueue, AClosedQueueReleasesWhatIsQueuedUntilItOpensAgain) {
+    g_released = 0;
+    push(EventSystem::EMT_UI, 1);
+    EventSystem::closeEventMsgList();
+    EXPECT_EQ(g_released, 1);
+    push(EventSystem::EMT_UI, 2);
+    EXPECT_EQ(g_released, 2);
+    EXPECT_EQ(EventSystem::pendingEventMsgCount(), 0);
+    EventSystem::openEventMsgList();
+    push(EventSystem::EMT_UI, 3);
+    EXPECT_EQ(EventSystem::pendingEventMsgCount(), 1);
+    EventSystem::clearEventMsgList();
+    EXPECT_EQ(g_released, 3);
+}
+
 TEST_F(EventQueue, PatchingQueuesInitializeForTheNextDrain) {
     EventSystem::Game::generatePatchingMsg();
     EventSystem::loopEventMsgList(0);
