@@ -18,7 +18,7 @@ struct Conversion {
     size_t at = 0;      // position of '%'
     size_t length = 0;  // '%' to the letter, both included
     FormatArg::Kind kind = FormatArg::kInt;
-    std::string spec;   // flags, width and precision, without '%' and the letter
+    std::string modifiers;  // flags, width and precision, without '%' and the letter
     char letter = 'd';
 };
 
@@ -61,7 +61,7 @@ bool parseConversions(const char* text, std::vector<Conversion>& out) {
         } else {
             return false;
         }
-        c.spec.assign(text + i + 1, j - i - 1);
+        c.modifiers.assign(text + i + 1, j - i - 1);
         c.letter = letter;
         c.length = j - i + 1;
         out.push_back(c);
@@ -74,13 +74,13 @@ std::string convert(const Conversion& c, const FormatArg& arg) {
     char buffer[160];
     if (c.kind == FormatArg::kText) return arg.s;
     if (c.kind == FormatArg::kInt) {
-        const std::string format = "%" + c.spec + "ll" + c.letter;
+        const std::string format = "%" + c.modifiers + "ll" + c.letter;
         if (c.letter == 'u')
             std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<unsigned long long>(arg.i));
         else
             std::snprintf(buffer, sizeof buffer, format.c_str(), arg.i);
     } else {
-        const std::string format = "%" + c.spec + c.letter;
+        const std::string format = "%" + c.modifiers + c.letter;
         std::snprintf(buffer, sizeof buffer, format.c_str(), arg.f);
     }
     return buffer;
