@@ -53,6 +53,8 @@ public:
     // left out of the picker); the picker clears it when it closes, after RecvDeckInfoAfterSelect.
     virtual bool IsAddingHero() const { return false; }
     virtual void ClearAddingHero() {}
+    // A breakthrough replaced a hero: the deck and bench lists are read again (GetDeckHeroInBag).
+    virtual void ReloadDeckHeroLists() {}
 };
 extern IPartnerLayer* g_pPartnerLayer;
 
@@ -91,6 +93,8 @@ class IEquipListLayer {
 public:
     virtual ~IEquipListLayer() = default;
     virtual void ReceiveCreateEquipFromServer(uint64_t equipId) = 0;
+    // The sale and decompose pop-ups, after their replies: the bag re-reads its pieces.
+    virtual void Refresh() {}
 };
 extern IEquipListLayer* g_pEquipBagLayer;
 

@@ -69,14 +69,34 @@ inline constexpr const char kHeroTrainPopup[] = "CHeroTrainLayer";
 // `int` mode (every caller gives 1).
 inline constexpr const char kEquipSelectListPopup[] = "CEquipSelectListLayer";
 
+// The equipment bag's row (CEquipListItem) as the detail, enhance and refine pop-ups opened from
+// it see it: each redraws its row when it closes.
+class IEquipListItem {
+public:
+    virtual ~IEquipListItem() = default;
+    virtual void SetEquipInfo() = 0;
+};
+
 // OpenEquipDetailInfoLayer(item, equip, base): the equipment detail pop-up, for a piece (with
 // its bag cell or none) or for a base row only.
 struct SEquipDetailOpen {
-    void* item = nullptr;  // the equipment bag's CEquipListItem, null from the hero screens
+    IEquipListItem* item = nullptr;  // the equipment bag's row, null from the hero screens
     Data::CEquip* equip = nullptr;
     const SEquipBaseData* base = nullptr;
 };
 inline constexpr const char kEquipDetailInfoPopup[] = "EquipInfoLayer";
+
+// OpenEquipEnhanceLayer(cell, piece) and OpenEquipRefineLayer(cell, piece): the enhance and
+// refine pop-ups of one piece, from a bag row or the detail pop-up.
+struct SEquipPieceOpen {
+    IEquipListItem* item = nullptr;  // the bag row it was opened from, or null
+    Data::CEquip* equip = nullptr;
+};
+inline constexpr const char kEquipEnhancePopup[] = "CEquipEnhanceLayer";
+inline constexpr const char kEquipRefinePopup[] = "EquipRefineLayer";
+// The equipment bag's Sell and Decompose pop-ups, no argument.
+inline constexpr const char kEquipSalePopup[] = "CEquipSaleSelectLayer";
+inline constexpr const char kEquipFenJiePopup[] = "CEquipFenJieSelectLayer";
 
 // Refreshes of the training screen's pages, no argument: the skills page's SetSkillInfo (after
 // a skill-point purchase), the breakthrough page's SetCurDebrisNum (souls held) and the
