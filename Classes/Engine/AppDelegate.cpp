@@ -14,6 +14,7 @@
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/HeroCommon/HeroCommon.h"
+#include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
@@ -63,6 +64,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
+    Dunmarrow::RegisterTrainSkillsPages();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
