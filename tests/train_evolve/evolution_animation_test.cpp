@@ -172,5 +172,25 @@ TEST_F(AnimationTest, TheResultShowsNamesValuesGainsAndANewSkillOnlyWhenOneWasAc
     }
 }
 
+TEST_F(AnimationTest, TheShowOutlivesThePageAndTheTrainingScreen) {
+    hero(kBram, 501, 10);
+    material(kSunstone, 9001, 2);
+    material(kStarshard, 9002, 1);
+    CEvolutionLayer* page = openPage();
+    ASSERT_NE(page, nullptr);
+    press(page->evolveButton());
+    GameNet::Recv_NGH_HERO_EVOLUTION(nullptr);
+    EvolutionAnimationLayer* layer = animation();
+    ASSERT_NE(layer, nullptr);
+    closePage();
+    g_pHeroTrainLayer = nullptr;
+    frames(150);
+    EXPECT_TRUE(layer->resultShown()) << "the copied materials played without the page";
+    EXPECT_EQ(text(layer->resultPanel()->getChildWidgetByTag(kNameAfter)).empty(), false);
+    tap();
+    frame(1.0f / 60);
+    EXPECT_EQ(animation(), nullptr);
+}
+
 }  // namespace
 }  // namespace trainevolvetest

@@ -231,3 +231,43 @@ TEST_F(EvolveTest, TheSourceRefreshRecountsOnlyWhileThePageExists) {
 
 }  // namespace
 }  // namespace trainevolvetest
+
+namespace trainevolvetest {
+namespace {
+
+TEST_F(EvolveTest, PilesThatShrankBeforeTheReplyStopAtZero) {
+    Data::CHero* bram = hero(kBram, 501, 10);
+    material(kSunstone, 9001, 5);
+    material(kStarshard, 9002, 1);
+    CEvolutionLayer* page = openPage();
+    ASSERT_NE(page, nullptr);
+    press(page->evolveButton());
+    ASSERT_EQ(sentCount(4, 1), 1);
+    Data::g_player.GetBag().getItemInBagById(kSunstone)->SetPileNum(1);  // sold meanwhile
+    GameNet::Recv_NGH_HERO_EVOLUTION(nullptr);
+    EXPECT_EQ(bram->GetEvoTimes(), 1);
+    EXPECT_EQ(Data::g_player.GetBag().getItemInBagById(kSunstone), nullptr) << "1 less 2 is none, not a wrapped pile";
+}
+
+TEST_F(EvolveTest, AHeroWithoutAnEvolutionRowShowsNoCostAndTheButtonDoesNothing) {
+    SHeroBaseData* row = tables_->m_HeroBaseData.GetHeroBaseByID(kBram);
+    ASSERT_NE(row, nullptr);
+    const int race = row->iRace;
+    row->iRace = 9;  // no row under key 900
+    hero(kBram, 501, 10);
+    material(kSunstone, 9001, 5);
+    CEvolutionLayer* page = openPage();
+    if (page) {
+        for (int k = 0; k < 4; ++k) EXPECT_FALSE(page->slot(k)->isVisible()) << k;
+        EXPECT_EQ(text(page->getLayoutRoot()->getChildWidgetByTag(EvolutionLayout::kGoldCost)), "文本87 0");
+        press(page->evolveButton());
+        EXPECT_EQ(sentCount(4, 1), 0);
+        EXPECT_EQ(popupCount(kMoneyProductPopup), 0);
+        EXPECT_FALSE(tipShown(Game::GameString(52)));
+    }
+    row->iRace = race;
+    EXPECT_NE(page, nullptr);
+}
+
+}  // namespace
+}  // namespace trainevolvetest
