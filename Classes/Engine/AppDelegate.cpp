@@ -15,6 +15,7 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
+#include "UI/HeroTrain/Evolution/TrainEvolve.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::RegisterTrainSkillsPages();
+    Dunmarrow::RegisterTrainEvolvePage();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
