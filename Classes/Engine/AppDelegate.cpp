@@ -6,6 +6,7 @@
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroList/HeroListScreens.h"
+#include "UI/HeroTrain/Screen/HeroTrainScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/HeroTrain/Breakthrough/TrainBreakPage.h"
 #include "UI/Summon/Screen/SummonScreens.h"
@@ -58,6 +59,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterLineupScreen();
     Dunmarrow::RegisterHeroListScreens();
+    Dunmarrow::RegisterHeroTrainScreen();
     Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
