@@ -87,6 +87,24 @@ TEST_F(PanelTest, ATouchClosesThePanelAndTheNextBreakthroughShowsTheSameOneAgain
     EXPECT_EQ(starsShown(second, Break2Layout::kOldStars), 2);
 }
 
+TEST_F(PanelTest, WithoutTheOldFormsRowOnlyTheNewFormIsFilled) {
+    Data::CHero* solvi = hero(30204, 21, 0);  // no row 30203 in the sample
+    Breakthrough2Layer* panel = Breakthrough2Layer::create();
+    ASSERT_NE(panel, nullptr);
+    panel->SetBreak2Info(solvi, 0.25f);
+    eng::ui::Layout* root = panel->getLayoutRoot();
+    using namespace Break2Layout;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(label(root, kFirstValue + i, kOldValue), "") << i;
+        EXPECT_NE(label(root, kFirstValue + i, kNewValue), "") << i;
+    }
+    EXPECT_EQ(label(root, kFirstValue + 3, kOldValue), "25%") << "the saved value needs no row";
+    EXPECT_EQ(label(root, kFirstOldSkill, 1), "");
+    EXPECT_EQ(label(root, kFirstNewSkill, 1), solvi->GetSkillBaseDataByPos(0)->szName);
+    EXPECT_EQ(label(root, kNewName), "Sölvi");
+    eng::AutoreleasePool::instance().drain();
+}
+
 TEST_F(PanelTest, TheSkillPictureNamesTheSkillInALabelItMakesWhenMissing) {
     const SKillBaseData* skill = tables_->m_HeroBaseData.GetHeroBaseByID(30101)->getHeroSkillBase(0);
     ASSERT_NE(skill, nullptr);
