@@ -10,6 +10,7 @@
 #include "UI/HeroTrain/Breakthrough/Breakthrough2Layer.h"
 #include "break_fixture.h"
 #include "engine/armature/armature.h"
+#include "engine/armature/armature_data_manager.h"
 #include "engine/ui/image_view.h"
 
 namespace trainbreaktest {
@@ -75,9 +76,13 @@ TEST_F(PanelTest, ATouchClosesThePanelAndTheNextBreakthroughShowsTheSameOneAgain
     Breakthrough2Layer* first = breakThrough(page, 777);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->getParent(), scene_->getSecondNode());
+    auto* store = eng::ArmatureDataManager::getInstance();
+    EXPECT_TRUE(store->isFileLoaded("json/texture/ui/tx_effect19.ExportJson"));
     tapAt(eng::Vec2(100, 100));
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(first->heroArmature(), nullptr) << "its figure goes as it leaves";
+    EXPECT_FALSE(store->isFileLoaded("json/texture/ui/tx_effect19.ExportJson"));
+    EXPECT_FALSE(store->isFileLoaded("json/texture/ui/tx_effect20.ExportJson"));
 
     Breakthrough2Layer* second = breakThrough(page, 778);  // Bram +1 into Bram +2
     EXPECT_EQ(second, first);
@@ -85,6 +90,11 @@ TEST_F(PanelTest, ATouchClosesThePanelAndTheNextBreakthroughShowsTheSameOneAgain
     EXPECT_EQ(Data::g_player.GetHero(778)->GetID(), 30103);
     EXPECT_EQ(starsShown(second, Break2Layout::kNewStars), 3);
     EXPECT_EQ(starsShown(second, Break2Layout::kOldStars), 2);
+
+    // The page unloads effect 18 as it leaves (a tab switch, or the screen's end).
+    EXPECT_TRUE(store->isFileLoaded("json/texture/ui/tx_effect18.ExportJson"));
+    page_->removeFromParent();
+    EXPECT_FALSE(store->isFileLoaded("json/texture/ui/tx_effect18.ExportJson"));
 }
 
 TEST_F(PanelTest, WithoutTheOldFormsRowOnlyTheNewFormIsFilled) {
