@@ -5,6 +5,7 @@
 
 #include "Config/GameString.h"
 #include "Data/doc/GameDataManager.h"
+#include "Data/doc/HeroData.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "UI/HeroTrain/Breakthrough/BreakLayouts.h"
 #include "UI/HeroTrain/Breakthrough/Breakthrough2Layer.h"
@@ -31,13 +32,32 @@ protected:
 };
 
 TEST_F(PageTest, AHeroThatCannotBreakThroughShowsText71AFullBarAndNoButton) {
-    CTuPoLayer* page = openPage(hero(30204, 21, 0));  // a line without breakthrough
-    ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->TuPoButton()->isVisible());
-    EXPECT_FALSE(page->TuPoButton()->isTouchEnabled());
-    EXPECT_EQ(text(TuPoLayout::kSoulLabel), Game::GameString(CTuPoLayer::kCannotText));
-    EXPECT_FLOAT_EQ(bar()->getPercent(), 100.f);
-    EXPECT_EQ(text(TuPoLayout::kGoldLabel), "文本87 0");
+    // 30204: word 11 is 0; 30103: flagged here, but the table has no row to break it into.
+    SHeroBaseData* top = tables_->m_HeroBaseData.GetHeroBaseByID(30103);
+    ASSERT_NE(top, nullptr);
+    top->iCanBreak = 1;
+    struct Restore {
+        SHeroBaseData* row;
+        ~Restore() { row->iCanBreak = 0; }
+    } restore{top};  // the suite's tables are shared
+    for (int rowId : {30204, 30103}) {
+        SCOPED_TRACE(rowId);
+        Data::g_player.ReloadAllData();
+        souls(30101, 50);
+        CTuPoLayer* page = openPage(hero(rowId, 21, 0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->TuPoButton()->isVisible());
+        EXPECT_FALSE(page->TuPoButton()->isTouchEnabled());
+        EXPECT_EQ(text(TuPoLayout::kSoulLabel), Game::GameString(CTuPoLayer::kCannotText));
+        EXPECT_FLOAT_EQ(bar()->getPercent(), 100.f);
+        EXPECT_EQ(text(TuPoLayout::kGoldLabel), "文本87 0");
+        sent_.clear();
+        page->TuPoBtn();
+        EXPECT_TRUE(sent_.empty());
+        page_->removeFromParent();
+        page_->release();
+        page_ = nullptr;
+    }
 }
 
 TEST_F(PageTest, TheFillShowsSoulsAgainstTheRowAndItsGold) {

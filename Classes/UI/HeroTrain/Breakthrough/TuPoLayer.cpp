@@ -114,11 +114,14 @@ void CTuPoLayer::onExit() {
 
 Data::CHero* CTuPoLayer::selectedHero() const { return g_pHeroTrainLayer ? g_pHeroTrainLayer->getSelectHero() : nullptr; }
 
-bool CTuPoLayer::canBreak(const Data::CHero* hero) const { return hero && hero->GetBase() && hero->GetBase()->iCanBreak > 0; }
+// A flagged hero without a breakthrough row has no next form to become: shown as one that cannot.
+bool CTuPoLayer::canBreak(const Data::CHero* hero) const {
+    return hero && hero->GetBase() && hero->GetBase()->iCanBreak > 0 && breakRowOf(hero);
+}
 
 void CTuPoLayer::showSouls(const Data::CHero* hero) {
     SSoulShow show{Game::GameString(kCannotText), 100};
-    if (canBreak(hero)) show = SoulShowOf(soulsHeld(hero->GetID()), m_pBreakRow ? m_pBreakRow->iSouls : 0);
+    if (canBreak(hero) && m_pBreakRow) show = SoulShowOf(soulsHeld(hero->GetID()), m_pBreakRow->iSouls);
     if (m_pSoulBar) m_pSoulBar->setPercent(static_cast<float>(show.percent));
     setText(m_pSoulLabel, show.text);
 }
