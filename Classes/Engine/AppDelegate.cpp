@@ -8,6 +8,7 @@
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroTrain/Screen/HeroTrainScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/HeroTrain/Breakthrough/TrainBreakPage.h"
 #include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -67,6 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::RegisterTrainSkillsPages();
     Dunmarrow::RegisterTrainEvolvePage();
+    Dunmarrow::RegisterTrainBreakPage();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
