@@ -8,6 +8,7 @@
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroTrain/Screen/HeroTrainScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/HeroTrain/Breakthrough/TrainBreakPage.h"
 #include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -15,6 +16,7 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
+#include "UI/HeroTrain/Evolution/TrainEvolve.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
@@ -65,6 +67,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::RegisterTrainSkillsPages();
+    Dunmarrow::RegisterTrainEvolvePage();
+    Dunmarrow::RegisterTrainBreakPage();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

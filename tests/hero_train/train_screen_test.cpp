@@ -149,6 +149,29 @@ TEST_F(TrainTest, DoorSelectsTheHeroAndReturnGoesWhereTheOpenerCameFrom) {
     EXPECT_EQ(Game::CRootScene::Instance->GetInterfaceLayerTag(), 11u);
 }
 
+// The first draw after the enter brings the selected picture into view and runs the pending
+// source jump's refresh, once.
+TEST_F(TrainTest, FirstDrawScrollsToTheSelectionAndRunsThePendingJump) {
+    role().wLevel = 30;
+    uint64_t uid = 1;
+    for (int id : {kMainRole, 30101, kSolvi, 30302, kTorvik, 30505, 30601}) addHero(id, uid++, 10);
+    int refreshes = 0;
+    SetSkipData(Game::UILT_HeroTrain, 0, nullptr, [&refreshes] { ++refreshes; });
+    CHeroTrainLayer* screen = open(1);
+    ASSERT_NE(screen, nullptr);
+    frame(1.0f / 60);
+    EXPECT_EQ(refreshes, 1);
+    eng::ui::ListView* strip = screen->strip();
+    ASSERT_EQ(strip->getItems().size(), 7u);
+    // Seven pictures overflow the strip; the selected one is in view, so its end shows no arrow.
+    // The main role sorts first: its picture is the strip's last, at the far end.
+    ASSERT_EQ(screen->heroes().front()->GetUniqueID(), 1u);
+    EXPECT_EQ(screen->SelectedStripPosition(), 6);
+    EXPECT_FALSE(shown(screenWidget(HeroTrainLayout::kRightArrow)));
+    EXPECT_TRUE(shown(screenWidget(HeroTrainLayout::kLeftArrow)));
+    RestSkipData();
+}
+
 TEST_F(TrainTest, StripArrowsFollowTheEdgeReport) {
     addHero(kTorvik, 7, 10, 1);
     CHeroTrainLayer* screen = open(7);
