@@ -81,9 +81,15 @@ TEST_F(TrainRoad, EveryTabChangesThePlayerModelAsItsRequestGoesOrItsReplyComes) 
                                                         "{CBuySkillPointsTipsLayer}: destroy now!", "player dump begin",
                                                         "player dump begin", "{CShengGeProLayer}: create now!",
                                                         "player dump begin", "player dump begin", "player dump begin",
-                                                        "player dump begin", "player dump begin"}));
+                                                        "player dump begin", "player dump begin",
+                                                        // Back to the lineup; the hero list's train button and back to it.
+                                                        "open the interface[9] CPartnerLayer", "open the interface[11] CHeroListLayer",
+                                                        "open the interface[10] CHeroTrainLayer", "player dump begin",
+                                                        "open the interface[11] CHeroListLayer"}));
     const std::vector<Dump> dumps = playerDumps(run.console);
-    ASSERT_EQ(dumps.size(), 10u) << run.console;
+    ASSERT_EQ(dumps.size(), 11u) << run.console;
+    // The screen, kept since, opened again from the hero list.
+    EXPECT_EQ(lineOf(dumps[10], "player interface "), "player interface 10");
     const Dump &opened = dumps[0], &oneLevel = dumps[1], &tenLevels = dumps[2], &bought = dumps[3], &skilled = dumps[4],
                &stepped = dumps[5], &evolved = dumps[6], &spiralClosed = dumps[7],
                &broken = dumps[8], &panelClosed = dumps[9];
