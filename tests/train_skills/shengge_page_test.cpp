@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Config/GameString.h"
+#include "Data/doc/DailyTaskData.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "UI/HeroTrain/Skills/ShengGeProLayer.h"
 #include "UI/HeroTrain/Skills/TrainSkillsLayouts.h"
@@ -81,6 +82,11 @@ TEST_F(ShengGePage, AStepOrAllStepsAreSentAndAppliedWithTheMaterialLowered) {
     CShengGeProLayer* page = open(0, 0, 20);
     ASSERT_NE(page, nullptr);
     Data::CHero* hero = screen_.hero;
+    CEveryDayUIData* daily = CEveryDayUIData::SharedBaseData();
+    daily->initializeDataFromServer();
+    ASSERT_NE(daily->getSlot(13), nullptr);
+    ASSERT_NE(daily->getSlot(13)->iTaskId, 0) << "the sample tables give a level-35 player a task of kind 13";
+    const int before = daily->getSlot(13)->cProgress;
     for (const auto& c : cases) {
         hero->SetShengGeLvl(0);
         hero->SetShengGeProgress(c.progress);
@@ -104,6 +110,8 @@ TEST_F(ShengGePage, AStepOrAllStepsAreSentAndAppliedWithTheMaterialLowered) {
     EXPECT_EQ(shownText(L::kAllCost), "20");
     EXPECT_EQ(shownText(bonus(L::kCurrentPanel, 2)), "+1%");
     EXPECT_GT(hero->GetShengGeBonus(0), 0.f) << "the model's bonus follows the level";
+    EXPECT_EQ(daily->getSlot(13)->cProgress, before + 3) << "each press counts one ShengGe rite";
+    daily->clearData();
 }
 
 TEST_F(ShengGePage, TheExactPileIsSpentToNothingAndTheEmptyBagRefusesBothButtons) {

@@ -218,3 +218,26 @@ TEST_F(SkillPage, TheBuyButtonStopsOnlyAtTheAllowanceItself) {
 
 }  // namespace
 }  // namespace trainskillstest
+
+namespace trainskillstest {
+namespace {
+
+// Torvik's level limit (70) passes the skill cost table's 60 rows: a skill at 61 has no cost to
+// rise further, shows no cost and is answered as a skill at the hero's level.
+TEST_F(SkillPage, ASkillPastTheCostTableCannotRise) {
+    setPoints(5, 60);
+    Data::CHero* hero = selectHero(30403, kHeroId, 65);
+    ASSERT_NE(hero, nullptr);
+    hero->SetSkillLvlForLvlUp(0, 61, false);
+    ASSERT_NE(openPage<SkillLayer>(kTrainTabSkills), nullptr);
+    EXPECT_EQ(shownText(panelPath(0, L::kLevel)), "Lv.61");
+    EXPECT_EQ(shownText(panelPath(0, L::kCost)), "");
+    press(widget(buttonPath(0)));
+    EXPECT_TRUE(tipShown(75));
+    EXPECT_TRUE(payloads(4, 3).empty());
+    EXPECT_EQ(hero->GetSkillLvlByPos(0), 61);
+    EXPECT_EQ(role().dwSkillPoints, 5u);
+}
+
+}  // namespace
+}  // namespace trainskillstest
