@@ -7,6 +7,7 @@
 #include "UI/HeroTrain/Skills/SkillLayer.h"
 #include "UI/HeroTrain/Skills/TrainSkillsLayouts.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
+#include "engine/armature/armature_data_manager.h"
 #include "hero_train/train_fixture.h"
 
 namespace trainskillstest {
@@ -16,6 +17,9 @@ using namespace Dunmarrow;
 using herotraintest::kTorvik;
 
 class InScreen : public herotraintest::TrainTest {};
+
+constexpr char kSkillEffectFile[] = "json/texture/ui/tx_coin.ExportJson";       // effect 11
+constexpr char kShengGeEffectFile[] = "json/texture/ui/tx_effect61.ExportJson";  // effect 61
 
 int pagesUnderTag(const CHeroTrainLayer& screen) {
     int n = 0;
@@ -50,6 +54,8 @@ TEST_F(InScreen, SkillsAndShengGeTabsPlayInTheRealScreen) {
     EXPECT_EQ(hero->GetSkillLvlByPos(0), 2);
     EXPECT_EQ(role().dwSkillPoints, 4u);
     EXPECT_EQ(shown(screenWidget("51/1")), hero->IsTheHeroAvailableSkillLvlUp()) << "the skills tab's dot";
+    auto* store = eng::ArmatureDataManager::getInstance();
+    EXPECT_TRUE(store->isFileLoaded(kSkillEffectFile));
 
     screen->ShiftFuncBtn(4);
     ASSERT_NE(g_pShengGeProLayer, nullptr);
@@ -63,9 +69,17 @@ TEST_F(InScreen, SkillsAndShengGeTabsPlayInTheRealScreen) {
     EXPECT_EQ(sent_[0].payload, levelUp(5002, 0));
     EXPECT_EQ(hero->GetShengGeProgress(), 1);
     EXPECT_EQ(material->GetPileNum(), 17);
+    EXPECT_TRUE(store->isFileLoaded(kShengGeEffectFile));
 
+    // Leaving the ShengGe page unloads its effect; the skills page's goes with the page.
+    screen->ShiftFuncBtn(1);
+    EXPECT_EQ(g_pSkillLayer->getParent(), screen->getLayoutRoot());
+    EXPECT_EQ(pagesUnderTag(*screen), 1);
+    EXPECT_FALSE(store->isFileLoaded(kShengGeEffectFile));
+    EXPECT_TRUE(store->isFileLoaded(kSkillEffectFile));
     Game::CRootScene::ReleaseInterface(Game::UILT_HeroTrain);
     frame(1.0f / 60);
+    EXPECT_FALSE(store->isFileLoaded(kSkillEffectFile));
     EXPECT_EQ(g_pSkillLayer, nullptr);
     EXPECT_EQ(g_pShengGeProLayer, nullptr);
     hooks_.RefreshSkillsPage();  // the clock after the screen went: nothing
