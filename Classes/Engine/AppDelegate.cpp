@@ -14,6 +14,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -69,6 +70,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterTrainSkillsPages();
     Dunmarrow::RegisterTrainEvolvePage();
     Dunmarrow::RegisterTrainBreakPage();
+    Dunmarrow::RegisterEquipPickerPopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
