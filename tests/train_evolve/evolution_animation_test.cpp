@@ -101,9 +101,12 @@ TEST_F(AnimationTest, TapsDuringTheSpiralDoNothingAndTheFirstTapAfterTheResultCl
     EXPECT_EQ(animation(), layer) << "taps while spiralling are taken and ignored";
     frames(60);
     ASSERT_TRUE(layer->touchClose());
+    EXPECT_EQ(tables_->m_EffectAnimationData.GetEffectAnimation(EvolutionAnimationLayer::kResultEffect)->wLoadState, 1);
     tap();
     frame(1.0f / 60);
     EXPECT_EQ(animation(), nullptr);
+    for (int id : {EvolutionAnimationLayer::kFlashEffect, EvolutionAnimationLayer::kBackEffect, EvolutionAnimationLayer::kResultEffect})
+        EXPECT_EQ(tables_->m_EffectAnimationData.GetEffectAnimation(id)->wLoadState, 0) << "effect " << id << " unloaded";
 }
 
 TEST_F(AnimationTest, NoSpentMaterialOrAMissingFlashShowsTheResultAtOnce) {
