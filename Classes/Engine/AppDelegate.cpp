@@ -5,6 +5,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/Summon/Screen/SummonScreens.h"
@@ -61,6 +62,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
+    Dunmarrow::RegisterEquipBagScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
