@@ -83,7 +83,7 @@ TEST_F(EquipBag, ARowShowsItsLevelsPropertyAndWearer) {
     EXPECT_TRUE(widget(bladeRow, EquipItemLayout::kEnhance)->isVisible());
     EXPECT_TRUE(widget(bladeRow, EquipItemLayout::kRefine)->isVisible());
     EXPECT_TRUE(widget(bladeRow, EquipItemLayout::kOwner)->isVisible());
-    EXPECT_EQ(text(bladeRow->layoutRoot(), EquipItemLayout::kOwner), std::string("装备于") + hero->GetHeroName());
+    EXPECT_EQ(text(bladeRow->layoutRoot(), EquipItemLayout::kOwner), std::string(hero->GetHeroName()) + "装备中");
     // A rate property shows the whole part of its fraction: 0 for a 0.02 critical rate.
     EXPECT_EQ(text(charmRow->layoutRoot(), EquipItemLayout::kMainProp), "暴击率: 0");
     for (const char* hidden : {EquipItemLayout::kEnhance, EquipItemLayout::kRefine, EquipItemLayout::kRefineProp,
