@@ -7,6 +7,7 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/Equip/Upgrade/EquipUpgradePopups.h"
 #include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -61,6 +62,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
+    Dunmarrow::RegisterEquipUpgradePopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
