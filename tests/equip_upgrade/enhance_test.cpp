@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/doc/GameDataManager.h"
+#include "GameLogic/Net/GameNetManager.h"
 #include "UI/Equip/Upgrade/EquipEnhanceLayer.h"
 #include "UI/Equip/Upgrade/EquipUpgradeLayouts.h"
 #include "UI/Tips/BattlePropNames.h"
@@ -104,8 +105,11 @@ TEST_F(Enhance, ChecksBeforeARequestInTheirOrder) {
             sent_.clear();
             buyGoldOpens_ = 0;
             press(widget(layer, button));
-            if (c.tip) EXPECT_TRUE(tipShown(c.tip));
-            else EXPECT_FALSE(consoleHas("system tip{"));
+            if (c.tip) {
+                EXPECT_TRUE(tipShown(c.tip));
+            } else {
+                EXPECT_FALSE(consoleHas("system tip{"));
+            }
             EXPECT_EQ(buyGoldOpens_, c.buyGold);
             EXPECT_EQ(enhanceRequests(), c.sent ? 1u : 0u);
             EXPECT_EQ(piece->GetEnhanceLevel(), c.enhance + (c.sent ? 1 : 0)) << "gold for one level only";
@@ -197,10 +201,10 @@ TEST_F(Enhance, AWornPieceChangesItsOwnersValuesAndRefreshesTheCallersScreen) {
     ASSERT_NE(hero, nullptr);
     Data::CEquip* piece = ownPiece(kAttackBlade, 705, 3, 0, hero);
     ASSERT_EQ(piece->GetOwner(), hero);
-    RecordingPartner partner;
-    RecordingHeroInfo info;
-    g_pPartnerLayer = &partner;
-    g_pRHeroInfoLayer = &info;
+    RecordingPartner& partner = partner_;
+    RecordingHeroInfo& info = info_;
+    g_pPartnerLayer = &partner_;
+    g_pRHeroInfoLayer = &info_;
     struct Case {
         int mode, partner, info;
     } cases[] = {{1, 1, 0}, {2, 0, 1}, {0, 0, 0}, {-1, 0, 0}};
@@ -268,7 +272,8 @@ TEST_F(Enhance, TheFlyUpEndsTheEffectStateAndItsTextsGo) {
 }
 
 TEST_F(Enhance, CloseDuringTheEffectHidesAtOnceAndRemovesAfterTheFlyUp) {
-    auto* row = CountingRow::create();
+    int redraws = 0;
+    auto* row = CountingRow::create(721, &redraws);
     eng::RefPtr<CountingRow> keep(row);
     CEquipEnhanceLayer* layer = open(ownPiece(kAttackBlade, 721, 3), row);
     ASSERT_NE(layer, nullptr);
@@ -276,12 +281,12 @@ TEST_F(Enhance, CloseDuringTheEffectHidesAtOnceAndRemovesAfterTheFlyUp) {
     press(widget(layer, L::kCloseBtn));
     EXPECT_FALSE(layer->isVisible());
     EXPECT_EQ(onSecondNode<CEquipEnhanceLayer>(), layer);
-    EXPECT_EQ(row->redraws, 0);
+    EXPECT_EQ(redraws, 0);
     run(1.4f);
     EXPECT_EQ(onSecondNode<CEquipEnhanceLayer>(), layer);
     run(0.2f);
     EXPECT_EQ(onSecondNode<CEquipEnhanceLayer>(), nullptr);
-    EXPECT_EQ(row->redraws, 1) << "the bag row shows the new level";
+    EXPECT_EQ(redraws, 1) << "the bag row shows the new level";
 }
 
 // At the guide's auto-add step the overlay (no spinner) goes up before the check; a failed check
@@ -309,19 +314,27 @@ TEST_F(Enhance, CloseWhenIdleRemovesAtOnce) {
     EXPECT_EQ(onSecondNode<CEquipEnhanceLayer>(), nullptr);
 }
 
-// The bag may drop its rows while the pop-up is open: the pop-up holds its row until it goes.
-TEST_F(Enhance, ARowTheBagDroppedIsStillRedrawnSafelyAtTheClose) {
-    static int redraws = 0;
-    struct DroppedRow : eng::Node, IEquipListItem {
-        void SetEquipInfo() override { ++redraws; }
-    };
-    redraws = 0;
-    auto* row = eng::createAutoreleased<DroppedRow>();
-    CEquipEnhanceLayer* layer = open(ownPiece(kAttackBlade, 723, 3), row);
-    ASSERT_NE(layer, nullptr);
-    eng::AutoreleasePool::instance().drain();  // the bag's last reference goes
-    press(widget(layer, L::kCloseBtn));
-    EXPECT_EQ(redraws, 1);
+// The bag may drop or reuse its rows while the pop-up is open: the pop-up holds its row until it
+// goes and redraws it only while it still shows the pop-up's piece.
+TEST_F(Enhance, TheHeldRowIsRedrawnAtTheCloseOnlyWhileItShowsThePiece) {
+    struct Case {
+        const char* what;
+        uint64_t shownAtClose;
+        int redraws;
+    } cases[] = {{"the same piece, the bag's reference gone", 723, 1}, {"reused for another piece", 999, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int redraws = 0;
+        CountingRow* row = CountingRow::create(723, &redraws);
+        Data::CEquip* piece = Data::g_player.GetEquip(723) ? Data::g_player.GetEquip(723) : ownPiece(kAttackBlade, 723, 3);
+        CEquipEnhanceLayer* layer = open(piece, row);
+        ASSERT_NE(layer, nullptr);
+        eng::AutoreleasePool::instance().drain();  // only the pop-up holds the row now
+        row->shown = c.shownAtClose;
+        press(widget(layer, L::kCloseBtn));
+        EXPECT_EQ(redraws, c.redraws);
+        eng::AutoreleasePool::instance().drain();
+    }
 }
 
 TEST_F(Enhance, APieceDestroyedWhileOpenIsNeverTouched) {

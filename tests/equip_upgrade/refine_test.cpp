@@ -5,6 +5,7 @@
 
 #include "Data/doc/GameDataManager.h"
 #include "GameLogic/Net/GameReplyHandlers.h"
+#include "UI/Common/GameStringFormat.h"
 #include "UI/Equip/Upgrade/EquipRefineLayer.h"
 #include "UI/Equip/Upgrade/EquipUpgradeLayouts.h"
 #include "UI/Tips/BattlePropNames.h"
@@ -112,7 +113,9 @@ TEST_F(Refine, ShortOfStonesOrGoldNothingIsSent) {
         Data::g_player.ReloadAllData();
         role().wLevel = 30;
         role().dwGold = c.gold;
-        if (c.stones) ASSERT_NE(ownItem(kStoneId, 9100 + id, c.stones), nullptr);
+        if (c.stones) {
+            ASSERT_NE(ownItem(kStoneId, 9100 + id, c.stones), nullptr);
+        }
         Data::CEquip* piece = ownPiece(kAttackBlade, ++id, 0, 2);
         EquipRefineLayer* layer = open(piece);
         ASSERT_NE(layer, nullptr);
@@ -120,7 +123,9 @@ TEST_F(Refine, ShortOfStonesOrGoldNothingIsSent) {
         console_.clear();
         buyGoldOpens_ = 0;
         press(widget(layer, L::kRefineBtn));
-        if (c.tip) EXPECT_TRUE(tipShown(c.tip));
+        if (c.tip) {
+            EXPECT_TRUE(tipShown(c.tip));
+        }
         EXPECT_EQ(buyGoldOpens_, c.buyGold);
         EXPECT_EQ(refineRequests(), 0u);
         EXPECT_FALSE(layer->IsRefinePending());
@@ -218,10 +223,10 @@ TEST_F(Refine, AWornPieceRefreshesItsOwnerAndTheCallersScreen) {
     ASSERT_NE(hero, nullptr);
     ownItem(kStoneId, 9008, 50);
     Data::CEquip* piece = ownPiece(kAttackBlade, 606, 0, 2, hero);
-    RecordingPartner partner;
-    RecordingHeroInfo info;
-    g_pPartnerLayer = &partner;
-    g_pRHeroInfoLayer = &info;
+    RecordingPartner& partner = partner_;
+    RecordingHeroInfo& info = info_;
+    g_pPartnerLayer = &partner_;
+    g_pRHeroInfoLayer = &info_;
     Data::g_sEquipDeck.iCallerMode = 1;
     const float before = hero->GetBattlePropValue(1);
     EquipRefineLayer* layer = open(piece);
@@ -235,7 +240,8 @@ TEST_F(Refine, AWornPieceRefreshesItsOwnerAndTheCallersScreen) {
 }
 
 TEST_F(Refine, OneAtATimeAndItsPointerGoesWithIt) {
-    auto* row = CountingRow::create();
+    int redraws = 0;
+    auto* row = CountingRow::create(607, &redraws);
     eng::RefPtr<CountingRow> keep(row);
     Data::CEquip* piece = ownPiece(kAttackBlade, 607, 0, 2);
     EquipRefineLayer* layer = open(piece, row);
@@ -247,7 +253,7 @@ TEST_F(Refine, OneAtATimeAndItsPointerGoesWithIt) {
     press(widget(layer, L::kCloseBtn));
     EXPECT_EQ(g_pEquipRefineLayer, nullptr);
     EXPECT_EQ(onSecondNode<EquipRefineLayer>(), nullptr);
-    EXPECT_EQ(row->redraws, 1);
+    EXPECT_EQ(redraws, 1);
     reply();  // a late reply finds no pop-up
     EXPECT_EQ(piece->GetRefineLevel(), 2);
 }

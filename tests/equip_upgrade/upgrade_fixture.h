@@ -29,12 +29,21 @@ namespace equipupgradetest {
 using namespace Dunmarrow;
 using homebarstest::SSent;
 
-// A bag row as the bag would give it: a node that counts its redraws.
+// A bag row as the bag gives it: a node held by retain, showing one piece, counting its redraws.
 class CountingRow : public eng::Node, public IEquipListItem {
 public:
-    static CountingRow* create() { return eng::createAutoreleased<CountingRow>(); }
-    void SetEquipInfo() override { ++redraws; }
-    int redraws = 0;
+    static CountingRow* create(uint64_t shown, int* redraws) {
+        CountingRow* row = eng::createAutoreleased<CountingRow>();
+        row->shown = shown;
+        row->redraws = redraws;
+        return row;
+    }
+    void SetEquipInfo() override { ++*redraws; }
+    void HoldRow() override { retain(); }
+    void DropRow() override { release(); }
+    uint64_t ShownEquipId() const override { return shown; }
+    uint64_t shown = 0;
+    int* redraws = nullptr;
 };
 
 // The lineup and the hero detail as the refreshes see them.
@@ -163,6 +172,8 @@ protected:
     }
 
     int buyGoldOpens_ = 0;
+    RecordingPartner partner_;
+    RecordingHeroInfo info_;
 };
 
 }  // namespace equipupgradetest

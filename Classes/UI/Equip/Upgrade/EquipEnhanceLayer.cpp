@@ -86,9 +86,9 @@ void CEquipEnhanceLayer::onEnter() {
 }
 
 void CEquipEnhanceLayer::onExit() {
-    // The row shows the piece's new level again; a row the bag dropped meanwhile is still
-    // alive (held) and redraws harmlessly.
-    m_Row.RedrawAndRelease();
+    // The row shows the piece's new level again, unless the bag gave it another piece meanwhile.
+    m_Row.Redraw();
+    m_Row.Drop();
     if (m_pFlyNode) m_pFlyNode->removeAllChildrenWithCleanup(true);
     if (GGameDataMgr) GGameDataMgr->m_EffectAnimationData.removeArmatureFile(kUpgradeEffect);
     CFilterLayer::onExit();
@@ -106,8 +106,8 @@ int CEquipEnhanceLayer::nextCost(const Data::CEquip* piece) const {
 }
 
 void CEquipEnhanceLayer::UpdateEquipInfo(IEquipListItem* cell, Data::CEquip* piece) {
-    m_Row.Hold(cell);
     m_uPieceId = piece ? piece->GetUniqueID() : 0;
+    m_Row = CEquipRowHold(cell, m_uPieceId);
     UpdateEquipEhanceInfo();
 }
 

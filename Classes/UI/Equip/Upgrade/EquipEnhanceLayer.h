@@ -7,10 +7,10 @@
 
 #include "Engine/GameLayer.h"
 #include "UI/Equip/Upgrade/EquipUpgradeCommon.h"
+#include "UI/Seams/HeroOpeners.h"
 
 namespace Dunmarrow {
 
-class IEquipListItem;
 namespace Data {
 class CEquip;
 }
@@ -54,7 +54,7 @@ private:
     int highestLevel() const;
     int nextCost(const Data::CEquip* piece) const;
 
-    EquipUpgrade::CHeldRow m_Row;
+    CEquipRowHold m_Row;  // the bag row it came from
     uint64_t m_uPieceId = 0;
     int m_iCost = 0;
     int m_iLevels = 0;

@@ -92,7 +92,8 @@ void EquipRefineLayer::onEnter() {
 }
 
 void EquipRefineLayer::onExit() {
-    m_Row.RedrawAndRelease();
+    m_Row.Redraw();
+    m_Row.Drop();
     // Gone for the game from here on: a late reply finds no pop-up.
     leaveInstance(s_pRefineLayer, this);
     if (g_pEquipRefineLayer == this) g_pEquipRefineLayer = nullptr;
@@ -108,8 +109,8 @@ Data::CItem* EquipRefineLayer::GetStoneItem() const {
 }
 
 void EquipRefineLayer::UpdateEquipInfo(IEquipListItem* cell, Data::CEquip* piece) {
-    m_Row.Hold(cell);
     m_uPieceId = piece ? piece->GetUniqueID() : 0;
+    m_Row = CEquipRowHold(cell, m_uPieceId);
     UpdateEquipRefineInfo();
 }
 

@@ -7,6 +7,7 @@
 
 #include "Engine/GameLayer.h"
 #include "UI/Equip/Upgrade/EquipUpgradeCommon.h"
+#include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/HeroItemSeams.h"
 
 namespace Dunmarrow {
@@ -53,7 +54,7 @@ private:
         int stones = 0;
     };
 
-    EquipUpgrade::CHeldRow m_Row;
+    CEquipRowHold m_Row;  // the bag row it came from
     uint64_t m_uPieceId = 0;
     const SEquipRefineData* m_pNextRow = nullptr;  // the refine row of the next level (static table)
     int m_iStoneItemId = 0;

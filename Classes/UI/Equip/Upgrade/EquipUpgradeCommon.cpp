@@ -20,25 +20,6 @@
 namespace Dunmarrow {
 namespace EquipUpgrade {
 
-void CHeldRow::Hold(IEquipListItem* row) {
-    Release();
-    m_pRow = row;
-    m_pRef = dynamic_cast<eng::Ref*>(row);
-    if (m_pRef) m_pRef->retain();
-}
-
-void CHeldRow::RedrawAndRelease() {
-    if (m_pRow) m_pRow->SetEquipInfo();
-    Release();
-}
-
-void CHeldRow::Release() {
-    eng::Ref* ref = m_pRef;
-    m_pRow = nullptr;
-    m_pRef = nullptr;
-    if (ref) ref->release();
-}
-
 Data::CEquip* PieceById(uint64_t id) { return id ? Data::g_player.GetEquip(id) : nullptr; }
 
 bool CheckConnected() {

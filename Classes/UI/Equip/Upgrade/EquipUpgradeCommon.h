@@ -1,22 +1,21 @@
 #pragma once
-// What the enhance and refine pop-ups share: the bag row they were opened from (retained while
-// they are open, so a bag that reloads its table never leaves them a freed row), the piece
-// looked up again by its unique id at every use, the connection test before a request, the
-// owner swap around a level change and the refresh of the screen that started the action.
+// What the enhance and refine pop-ups share: the piece looked up again by its unique id at every
+// use, the connection test before a request, the owner swap around a level change, the refresh
+// of the screen that started the action, and the effect and fly-up texts. The bag row they came
+// from is held through CEquipRowHold (UI/Seams/HeroOpeners.h) and redrawn only while it still
+// shows their piece.
 #include <cstdint>
 #include <string>
 
 namespace eng {
-class Ref;
 class Node;
-}  // namespace eng
+}
 namespace eng::ui {
 class Widget;
 }
 
 namespace Dunmarrow {
 
-class IEquipListItem;
 namespace Data {
 class CEquip;
 }
@@ -30,25 +29,6 @@ inline constexpr const char kFlyFont[] = "fonts/equipehance.fnt";
 constexpr int kFlyZ = 20;
 constexpr int kFlyRise = 175;
 constexpr float kFlySeconds = 1.5f;
-
-// The bag row of an open pop-up: retained when it is a node, redrawn once when the pop-up goes.
-class CHeldRow {
-public:
-    CHeldRow() = default;
-    CHeldRow(const CHeldRow&) = delete;
-    CHeldRow& operator=(const CHeldRow&) = delete;
-    ~CHeldRow() { Release(); }
-
-    void Hold(IEquipListItem* row);
-    // Redraws the row (SetEquipInfo) and lets it go; nothing when no row is held.
-    void RedrawAndRelease();
-    void Release();
-    IEquipListItem* Get() const { return m_pRow; }
-
-private:
-    IEquipListItem* m_pRow = nullptr;
-    eng::Ref* m_pRef = nullptr;
-};
 
 // The player's piece of that unique id, or null (0 or a piece gone since).
 Data::CEquip* PieceById(uint64_t id);
