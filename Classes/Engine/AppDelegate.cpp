@@ -8,6 +8,7 @@
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/Equip/Upgrade/EquipUpgradePopups.h"
 #include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::RegisterEquipBagScreens();
     Dunmarrow::RegisterEquipPickerPopups();
+    Dunmarrow::RegisterEquipUpgradePopups();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
