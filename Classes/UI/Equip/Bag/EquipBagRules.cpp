@@ -1,5 +1,6 @@
 #include "UI/Equip/Bag/EquipBagRules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Config/GameConfig.h"
@@ -16,7 +17,8 @@ int HighestEnhanceLevel() { return GGameDataMgr ? GGameDataMgr->m_EquipEhanceDat
 
 int HighestRefineLevel(const SEquipBaseData* row) {
     if (!row || !GGameDataMgr) return 0;
-    return GGameDataMgr->m_EquipRefineData.GetMaxLevel();
+    // A row's highest level past the refine table's last row stops there: no cost beyond it.
+    return std::min(row->GetMaxRefineLevel(), GGameDataMgr->m_EquipRefineData.GetMaxLevel());
 }
 
 int RefineUnlockLevel() { return g_iLevelLimit[kRefineUnlockEntry]; }

@@ -16,7 +16,8 @@ constexpr int kRefineUnlockEntry = 8;  // g_iLevelLimit entry of the refine butt
 
 // The highest enhance level: the enhance table's row count (0 without the table).
 int HighestEnhanceLevel();
-// The highest refine level of a base row (0 for a null row).
+// The highest refine level of a base row, at most the refine table's last level (0 for a null
+// row).
 int HighestRefineLevel(const SEquipBaseData* row);
 // The player level from which the refine button opens its pop-up.
 int RefineUnlockLevel();
