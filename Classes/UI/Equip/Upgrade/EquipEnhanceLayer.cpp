@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Config/GameString.h"
-#include "Core/Logger.h"
 #include "Data/doc/DailyTaskData.h"
 #include "Data/doc/GameDataManager.h"
 #include "Data/role/Equip.h"
