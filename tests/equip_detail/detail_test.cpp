@@ -16,6 +16,7 @@
 #include "Data/role/Player.h"
 #include "Data/role/RoleTables.h"
 #include "Engine/GameScene.h"
+#include "UI/Common/GameStringFormat.h"
 #include "UI/Equip/Detail/EquipDetailLayouts.h"
 #include "UI/Equip/Detail/EquipDetailPopups.h"
 #include "UI/Equip/Detail/EquipInfoLayer.h"
@@ -314,7 +315,8 @@ TEST_F(EquipDetail, RefineBelowItsUnlockLevelTipsTheLevelAndStaysOpen) {
     frame(0.01f);
     EXPECT_NE(EquipDetailInfoLayer(), nullptr);
     EXPECT_TRUE(doors_.empty());
-    EXPECT_EQ(lastSystemTip(), Game::GameString(144)) << "the sample text has no level conversion: shown as it stands";
+    EXPECT_EQ(lastSystemTip(), Game::FormatGameString(144, {31})) << "the sample text with the unlock level";
+    EXPECT_NE(lastSystemTip().find("31"), std::string::npos);
     g_iLevelLimit[8] = saved;
 }
 
