@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Data/role/Equip.h"
+
 namespace eng {
 class Node;
 }
@@ -15,11 +17,6 @@ class Widget;
 }
 
 namespace Dunmarrow {
-
-namespace Data {
-class CEquip;
-}
-
 namespace EquipUpgrade {
 
 constexpr int kClickSound = 2;
@@ -40,7 +37,13 @@ bool CheckConnected();
 // Takes the piece off its owner, runs `change`, gives it back, so the hero's values are computed
 // again with the new level.
 template <class F>
-void ChangeAroundOwner(Data::CEquip* piece, F change);
+void ChangeAroundOwner(Data::CEquip* piece, F change) {
+    if (!piece) return;
+    Data::CHero* owner = piece->GetOwner();
+    if (owner) piece->SetOwner(nullptr);
+    change(piece);
+    if (owner) piece->SetOwner(owner);
+}
 
 // Caller mode 1 refreshes the lineup's equipment, 2 the hero detail pop-up's, each while it exists.
 void RefreshCallerScreen();
@@ -64,15 +67,3 @@ void OpenBuyGold();
 }  // namespace EquipUpgrade
 }  // namespace Dunmarrow
 
-#include "Data/role/Equip.h"
-
-namespace Dunmarrow::EquipUpgrade {
-template <class F>
-void ChangeAroundOwner(Data::CEquip* piece, F change) {
-    if (!piece) return;
-    Data::CHero* owner = piece->GetOwner();
-    if (owner) piece->SetOwner(nullptr);
-    change(piece);
-    if (owner) piece->SetOwner(owner);
-}
-}  // namespace Dunmarrow::EquipUpgrade
