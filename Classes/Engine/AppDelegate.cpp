@@ -5,8 +5,10 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/Equip/Upgrade/EquipUpgradePopups.h"
 #include "UI/Equip/Detail/EquipDetailPopups.h"
 #include "UI/Item/ItemBagScreens.h"
 #include "UI/Summon/Screen/SummonScreens.h"
@@ -14,6 +16,7 @@
 #include "UI/Home/HomePageLayer.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
+#include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
@@ -63,6 +66,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
+    Dunmarrow::RegisterEquipBagScreens();
+    Dunmarrow::RegisterEquipPickerPopups();
+    Dunmarrow::RegisterEquipUpgradePopups();
     Dunmarrow::RegisterEquipDetailPopups();
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::Engine::initializeRoutine();
