@@ -227,7 +227,10 @@ TEST_F(EquipDetail, TheSetGlowsOnEveryWornMemberFromTwoOnAndColoursTheBonusesRea
         int worn;    // members 40001.. worn by the hero
         int heroId;  // one hero each: a second hero of one base id would turn into souls
         bool bonusOn[3];
-    } cases[] = {{1, 30101, {false, false, false}}, {2, 30204, {true, false, false}}, {4, 30302, {true, true, true}}};
+    } cases[] = {{1, 30101, {false, false, false}},
+                 {2, 30204, {true, false, false}},
+                 {3, 30403, {true, true, false}},
+                 {4, 30302, {true, true, true}}};
     uint64_t id = 7200, heroId = 600;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.worn);
@@ -304,6 +307,25 @@ TEST_F(EquipDetail, TheBagRowIsHeldWhileOpenAndRedrawnOnlyWhileItShowsThePiece) 
         EXPECT_EQ(row.redraws, c.redraws);
         EXPECT_EQ(row.drops, 1);
     }
+}
+
+TEST_F(EquipDetail, EnhanceAdvancesTheEnhanceGuideTheDetailOpened) {
+    static const std::vector<homebarstest::SGuideRowSpec> rows = {{1141, 0, 0, 0, 1, "", 560, 500, 0, 1}};
+    loadGuide(rows);
+    connected_ = true;
+    // The step was shown on the screen beneath (same layer): the detail shows it again.
+    g_GuideId = 1141;
+    g_bInTheSameLayer = 1;
+    Data::CEquip* p = piece(40001, 7701);
+    ASSERT_FALSE(IsNoviceGuideOpen());
+    ASSERT_NE(open(p), nullptr);
+    EXPECT_TRUE(IsNoviceGuideOpen()) << "entering opens the enhance guide's mask";
+    sent_.clear();
+    EquipDetailInfoLayer()->EnhanceBtn();
+    frame(0.01f);
+    EXPECT_EQ(guideReports(), std::vector<int>{1141});
+    ASSERT_EQ(doors_.size(), 1u);
+    EXPECT_EQ(doors_[0].name, kEquipEnhancePopup);
 }
 
 TEST_F(EquipDetail, RefineBelowItsUnlockLevelTipsTheLevelAndStaysOpen) {

@@ -22,7 +22,6 @@
 #include "UI/Equip/Detail/EquipDetailLayouts.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Home/GrayBackground.h"
-#include "UI/Seams/HeroItemSeams.h"
 #include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Tips/BattlePropNames.h"
