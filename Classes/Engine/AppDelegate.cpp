@@ -9,6 +9,8 @@
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
 #include "UI/Equip/Upgrade/EquipUpgradePopups.h"
+#include "UI/Equip/Detail/EquipDetailPopups.h"
+#include "UI/Item/ItemBagScreens.h"
 #include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -67,6 +69,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEquipBagScreens();
     Dunmarrow::RegisterEquipPickerPopups();
     Dunmarrow::RegisterEquipUpgradePopups();
+    Dunmarrow::RegisterEquipDetailPopups();
+    Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

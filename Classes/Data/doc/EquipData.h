@@ -139,12 +139,16 @@ struct SItemBaseData {
     int iId = 0;
     const char* szName = nullptr;
     const char* szDescription = nullptr;
-    int aiInfo[8] = {};  // [0] sell price, [1] picture, [2] quality, [3] item type
+    int aiInfo[8] = {};  // [0] sell price, [1] picture, [2] quality, [3] item type, [4] effect value, [5] use mark
 
     int GetSellPrice() const { return aiInfo[0]; }
     int GetPicId() const { return aiInfo[1]; }
     int GetQuality() const { return aiInfo[2]; }
     int GetItemType() const { return aiInfo[3]; }
+    // Type 2 (consumable): the stamina one item gives.
+    int GetEffectValue() const { return aiInfo[4]; }
+    // 1: used from the bag (also the high part of the bag's order).
+    int GetUseMark() const { return aiInfo[5]; }
 };
 
 class CItemBaseData : public CProperty {
