@@ -133,20 +133,24 @@ TEST_F(FenJie, TheReplysRecordsRaisePilesOrMakeItemsAndShowInTheFlyIn) {
     EXPECT_EQ(flyIns_.size(), 1u);
 }
 
-TEST_F(FenJie, ANewItemIsMadeAndAnItemWithoutARowIsSkipped) {
+TEST_F(FenJie, ANewItemIsMadeAndAnItemWithoutARowOrARefusedOneIsSkipped) {
+    ASSERT_NE(Data::g_player.AddNewItem(kTonic, 923, 1), nullptr);
     CEquipFenJieSelectLayer* list = open();
     ASSERT_NE(list, nullptr);
     decomposeBoth();
     std::vector<uint8_t> payload;
     record(payload, 920, kRefineStone, 4);
     record(payload, 921, 59999, 2);  // no such item row
-    record(payload, 922, 0, 0);
+    record(payload, 923, kSunstone, 2);  // the unique id of the tonic: refused by the player
     reply(payload);
     Data::CItem* stones = Data::g_player.GetBag().getItemInBagById(kRefineStone);
     ASSERT_NE(stones, nullptr);
     EXPECT_EQ(stones->GetPileNum(), 4);
     EXPECT_EQ(stones->GetUniqueID(), 920u);
     EXPECT_EQ(Data::g_player.GetItem(921), nullptr);
+    EXPECT_EQ(Data::g_player.GetBag().getItemInBagById(kSunstone), nullptr);
+    ASSERT_NE(Data::g_player.GetItem(923), nullptr);
+    EXPECT_EQ(Data::g_player.GetItem(923)->GetID(), kTonic);
     ASSERT_EQ(flyIns_.size(), 1u);
     ASSERT_EQ(flyIns_[0].size(), 1u);
     EXPECT_EQ(flyIns_[0][0].wId, kRefineStone);

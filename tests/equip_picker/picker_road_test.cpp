@@ -38,9 +38,29 @@ press name=OkBtn
 until {CEquipSelectListLayer}: destroy now! 5
 wait 0.5s
 dump player
+press name=Button_friends
+until open the interface[16] CHomePageLayer 10
+wait 0.5s
+press name=Btn_HeroList
+until open the interface[11] CHeroListLayer 5
+wait 0.5s
+press name=HeroPic
+until {RHeroInfoLayer}: create now! 5
+wait 0.5s
+press name=Slot3
+until {CEquipSelectListLayer}: create now! 5
+wait 0.5s
+press name=ChooseBox
+wait 0.2s
+press name=OkBtn
+until {CEquipSelectListLayer}: destroy now! 5
+wait 0.5s
+dump player
+press name=Close
+until {RHeroInfoLayer}: destroy now! 5
 )";
 
-TEST_F(PickerRoad, TheLineupsEmptySlotPutsAPieceOnThroughThePicker) {
+TEST_F(PickerRoad, TheLineupsAndTheHeroDetailsEmptySlotsPutPiecesOnThroughThePicker) {
     ASSERT_EQ(play("new", "new").status, 0);  // writes the remembered login the road reads
     const std::string scenario = scenarioText("heroes") + "\n# The equipment move: nothing in the reply.\non 15 5 reply 15 5\n";
     const std::string script = dir_.file("picker-road.txt");
@@ -48,17 +68,33 @@ TEST_F(PickerRoad, TheLineupsEmptySlotPutsAPieceOnThroughThePicker) {
     const dmtest::RoadRun run = playScript(script, scenario, "console-picker.txt");
     ASSERT_EQ(run.status, 0) << run.console;
     expectNoFaultLines(run);
+    ASSERT_EQ(run.count(15, 5), 2) << run.console;
     const dmtest::RoadRequest* move = run.find(15, 5);
-    ASSERT_NE(move, nullptr) << run.console;
     Bytes expected{1, 2};
     for (uint64_t v : {uint64_t{5002}, uint64_t{7002}})
         for (int i = 0; i < 8; ++i) expected.push_back(static_cast<uint8_t>(v >> (8 * i)));
     EXPECT_EQ(move->payload, expected);
     const std::vector<dmtest::PlayerDump> dumps = dmtest::playerDumps(run.console);
-    ASSERT_EQ(dumps.size(), 1u) << run.console;
+    ASSERT_EQ(dumps.size(), 2u) << run.console;
     EXPECT_EQ(dmtest::lineOf(dumps[0], "player equip id 7002 "), "player equip id 7002 base 40002 enhance 0 refine 0 owner 5002");
     const std::string torvik = dmtest::lineOf(dumps[0], "player hero id 5002 ");
     EXPECT_NE(torvik.find(" equip 7001,7002,0,0 "), std::string::npos) << torvik;
+
+    // The hero detail's empty helm slot: the Reed Helm onto the hero the pop-up shows.
+    const dmtest::RoadRequest* second = nullptr;
+    for (const dmtest::RoadRequest& r : run.requests)
+        if (r.type == 15 && r.id == 5) second = &r;
+    ASSERT_EQ(second->payload.size(), 18u);
+    EXPECT_EQ(second->payload[0], 1);
+    EXPECT_EQ(second->payload[1], 3);
+    uint64_t hero = 0, piece = 0;
+    for (int i = 7; i >= 0; --i) {
+        hero = hero << 8 | second->payload[2 + i];
+        piece = piece << 8 | second->payload[10 + i];
+    }
+    EXPECT_EQ(piece, 7003u);
+    EXPECT_EQ(dmtest::lineOf(dumps[1], "player equip id 7003 "),
+              "player equip id 7003 base 40003 enhance 0 refine 0 owner " + std::to_string(hero));
 }
 
 }  // namespace

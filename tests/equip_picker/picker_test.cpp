@@ -3,6 +3,7 @@
 // and reporting the change to the screen that opened it, and nothing left behind.
 #include <gtest/gtest.h>
 
+#include "Data/doc/EquipData.h"
 #include "picker_fixture.h"
 
 namespace equippickertest {
@@ -252,6 +253,24 @@ TEST_F(Picker, APieceGoneBeforeTheReplyIsLookedUpByIdAndNotReached) {
     EXPECT_TRUE(lineup_.moves.empty());
     EXPECT_EQ(hero_->GetEquipByPos(1), worn_);
     expectClosed();
+}
+
+TEST_F(Picker, APieceWhoseRowGivesNoPosition1To4IsNeverSent) {
+    // A copy of a sample row with a position outside 1..4 (static: the piece reads it until the
+    // fixture releases it).
+    static SEquipBaseData badRow;
+    badRow = *spare_->GetBase();
+    badRow.aiInfo[4] = 7;
+    Data::CEquip* odd = ownPiece(40005, 204);
+    ASSERT_NE(odd, nullptr);
+    odd->SetBase(&badRow);
+    CEquipSelectListLayer* picker = open(nullptr, -1);  // slot -1 lists every piece
+    ASSERT_NE(picker, nullptr);
+    tick(picker, odd);
+    ok();
+    EXPECT_EQ(sentCount(15, 5), 0);
+    EXPECT_NE(CEquipSelectListLayer::Instance(), nullptr);
+    EXPECT_FALSE(CEquipSelectListLayer::Instance()->IsMovePending());
 }
 
 }  // namespace

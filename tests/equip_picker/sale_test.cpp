@@ -145,6 +145,18 @@ TEST_F(Sale, ReturnEmptiesTheTicksAndReopeningShowsNone) {
     EXPECT_EQ(gold(), "0");
 }
 
+TEST_F(Sale, WithNoUnwornPieceTheListIsEmptyAndTheFilterStillOpens) {
+    for (Data::CEquip* piece : {cheap_, mid_, blue_, purple_}) ASSERT_TRUE(Data::g_player.DestoryEquip(piece));
+    CEquipSaleSelectLayer* sale = open();
+    ASSERT_NE(sale, nullptr);
+    EXPECT_TRUE(sale->pieces().empty());
+    EXPECT_EQ(sale->table()->cellAtIndex(0), nullptr);
+    tap(FindWidget(sale->getLayoutRoot(), EquipSaleLayout::kFilterBtn));
+    frame(0.01f);
+    ASSERT_NE(sale->filter(), nullptr);
+    EXPECT_NE(sale->filter()->getParent(), nullptr);
+}
+
 TEST_F(Sale, NoRequestCarriesMoreThan255Pieces) {
     // 257 unworn pieces of quality 2: mid_ and 256 more.
     for (uint64_t id = 1000; id < 1000 + 256; ++id) ASSERT_NE(ownPiece(40002, id), nullptr);
