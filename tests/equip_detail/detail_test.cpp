@@ -187,7 +187,7 @@ TEST_F(EquipDetail, AnOwnedPieceShowsItsLevelsAndEachRefineNameBesideItsValue) {
         const SEquipBaseData* row = p->GetBase();
         EXPECT_EQ(text(kEnhanceLevel),
                   std::to_string(c.enhance) + "/" + std::to_string(tables_->m_EquipEhanceData.GetMaxLevel()));
-        EXPECT_EQ(text(kRefineLevel), std::to_string(c.refine) + "/" + std::to_string(EquipRowMaxRefineLevel(row)));
+        EXPECT_EQ(text(kRefineLevel), std::to_string(c.refine) + "/" + std::to_string(row->GetMaxRefineLevel()));
         EXPECT_EQ(text(kMainName), BattlePropName(Data::EquipRowMainPropType(row)));
         EXPECT_EQ(text(kMainValue), c.mainValue);
         EXPECT_EQ(text(kRefineName1), BattlePropName(Data::EquipRowRefinePropType(row, 0)));
@@ -337,8 +337,8 @@ TEST_F(EquipDetail, RefineBelowItsUnlockLevelTipsTheLevelAndStaysOpen) {
     frame(0.01f);
     EXPECT_NE(EquipDetailInfoLayer(), nullptr);
     EXPECT_TRUE(doors_.empty());
-    EXPECT_EQ(lastSystemTip(), Game::FormatGameString(144, {31})) << "the sample text with the unlock level";
-    EXPECT_NE(lastSystemTip().find("31"), std::string::npos);
+    EXPECT_EQ(lastSystemTip(), Game::FormatGameString(144, {31}));
+    EXPECT_NE(lastSystemTip().find("31"), std::string::npos) << "the tip names the unlock level";
     g_iLevelLimit[8] = saved;
 }
 

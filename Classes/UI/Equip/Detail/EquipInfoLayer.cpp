@@ -76,8 +76,6 @@ void showRow(eng::ui::Widget* root, const SEquipBaseData* row) {
 
 }  // namespace
 
-int EquipRowMaxRefineLevel(const SEquipBaseData* row) { return row ? row->aiInfo[5] : 0; }
-
 EquipInfoLayer* EquipDetailInfoLayer() { return s_pEquipInfoLayer; }
 
 EquipInfoLayer::EquipInfoLayer() { DM_CLAIM_INSTANCE(s_pEquipInfoLayer, EquipInfoLayer); }
@@ -152,7 +150,7 @@ void EquipInfoLayer::SetEquipInfo() {
                         piece->GetRefinePropValByLvlForShow(refine, 0), "+");
     SetLabelPropValShow(at(kRefineValue2), Data::EquipRowRefinePropType(row, 1),
                         piece->GetRefinePropValByLvlForShow(refine, 1), "+");
-    setText(at(kRefineLevel), levels(refine, EquipRowMaxRefineLevel(row)));
+    setText(at(kRefineLevel), levels(refine, row->GetMaxRefineLevel()));
     showTouchable(at(kChangeBtn), piece->GetOwner() != nullptr);
 }
 

@@ -65,7 +65,4 @@ EquipInfoLayer* EquipDetailInfoLayer();
 // filled for a piece (with its bag row, or none) or for a base row only.
 void OpenEquipDetailInfoLayer(IEquipListItem* item, Data::CEquip* equip, const SEquipBaseData* base);
 
-// The highest refine level of a base row.
-int EquipRowMaxRefineLevel(const SEquipBaseData* row);
-
 }  // namespace Dunmarrow
