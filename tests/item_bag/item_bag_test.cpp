@@ -328,6 +328,35 @@ TEST_F(ItemBag, TheListKeepsItsScrollPlaceAfterAUse) {
     EXPECT_FLOAT_EQ(table->getContentOffset().y, place.y);
 }
 
+TEST_F(ItemBag, ARowWhoseItemWentSinceTheLastReloadSendsNothing) {
+    give(kStamina, 9951, 1);
+    CItemListLayer* bag = openBag();
+    ASSERT_NE(bag, nullptr);
+    CItemListItem* row = rowOf(bag, Data::g_player.GetItem(9951));
+    ASSERT_NE(row, nullptr);
+    eng::ui::Widget* use = useButton(row);
+    Data::g_player.DestoryItem(9951);  // no reload in between
+    EXPECT_EQ(row->item(), nullptr);
+    press(use);
+    EXPECT_TRUE(uses().empty());
+    EXPECT_EQ(g_pUseTipsLayer, nullptr);
+}
+
+TEST_F(ItemBag, ReleasingTheScreenClearsItsSeamAndAReplyAfterwardsReachesNothing) {
+    give(kStamina, 9901, 1);
+    CItemListLayer* bag = openBag();
+    ASSERT_NE(bag, nullptr);
+    press(useButton(rowOf(bag, Data::g_player.GetItem(9901))));
+    ASSERT_EQ(uses().size(), 1u);
+    Game::CRootScene::ReleaseInterface(Game::UILT_ItemList);
+    frame(0.01f);
+    EXPECT_EQ(g_pItemBagLayer, nullptr);
+    EXPECT_TRUE(consoleHas("{CItemListLayer}: destroy now!"));
+    replyUse();
+    EXPECT_EQ(stamina(), 10u) << "no bag: the handler calls nothing";
+    EXPECT_NE(Data::g_player.GetItem(9901), nullptr);
+}
+
 TEST_F(ItemBag, OnlyConsumablesAndBoxesAreSent) {
     Data::CItem* tonic = give(kTonic, 9801, 3);
     Data::CItem* draught = give(kStamina, 9802, 3);

@@ -5,6 +5,7 @@
 #include "Core/Logger.h"
 #include "Data/doc/EquipData.h"
 #include "Data/role/Item.h"
+#include "Data/role/Player.h"
 #include "Event/EventMsg.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/HeroDisplay.h"
@@ -49,8 +50,10 @@ bool CItemListItem::init() {
     return true;
 }
 
+Data::CItem* CItemListItem::item() const { return m_qwItemId ? Data::g_player.GetItem(m_qwItemId) : nullptr; }
+
 void CItemListItem::SetItemInfo(Data::CItem* item) {
-    m_pItem = item;
+    m_qwItemId = item ? item->GetUniqueID() : 0;
     const SItemBaseData* row = item ? item->GetBase() : nullptr;
     if (!row || !m_pRoot) return;
     eng::ui::Widget* picture = FindWidget(m_pRoot, ItemRowLayout::kPicture);
@@ -86,13 +89,14 @@ void CItemListItem::BtnOperation(eng::ui::Widget* sender, eng::ui::TouchEventTyp
     EventSystem::Sound::playEffect(kClickSound);
     CItemListLayer* bag = CItemListLayer::Instance();
     if (bag && sender && bag->IsInIgnoreRect(sender->getTouchEndPos())) m_bMoved = true;
-    if (m_bMoved || !m_pItem) return;
-    if (m_pItem->GetPileNum() > 1) {
-        OpenUseTipsLayer(m_pItem);
+    Data::CItem* shown = item();
+    if (m_bMoved || !shown) return;
+    if (shown->GetPileNum() > 1) {
+        OpenUseTipsLayer(shown);
         return;
     }
     g_iUseItemNum = 1;
-    if (ItemUse::SendUse(m_pItem, 1) && bag) bag->SetPendingUse(m_pItem, 1);
+    if (ItemUse::SendUse(shown, 1) && bag) bag->SetPendingUse(shown, 1);
 }
 
 }  // namespace Dunmarrow
