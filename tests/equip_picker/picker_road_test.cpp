@@ -7,10 +7,12 @@
 
 #include "test_support/host_road.h"
 #include "test_support/player_dumps.h"
+#include "test_support/road_bytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using dmtest::cat;
+using dmtest::le64;
 
 class PickerRoad : public dmtest::HostRoadTest {};
 
@@ -70,10 +72,7 @@ TEST_F(PickerRoad, TheLineupsAndTheHeroDetailsEmptySlotsPutPiecesOnThroughThePic
     expectNoFaultLines(run);
     ASSERT_EQ(run.count(15, 5), 2) << run.console;
     const dmtest::RoadRequest* move = run.find(15, 5);
-    Bytes expected{1, 2};
-    for (uint64_t v : {uint64_t{5002}, uint64_t{7002}})
-        for (int i = 0; i < 8; ++i) expected.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    EXPECT_EQ(move->payload, expected);
+    EXPECT_EQ(move->payload, cat({{1, 2}, le64(5002), le64(7002)}));
     const std::vector<dmtest::PlayerDump> dumps = dmtest::playerDumps(run.console);
     ASSERT_EQ(dumps.size(), 2u) << run.console;
     EXPECT_EQ(dmtest::lineOf(dumps[0], "player equip id 7002 "), "player equip id 7002 base 40002 enhance 0 refine 0 owner 5002");
@@ -81,16 +80,14 @@ TEST_F(PickerRoad, TheLineupsAndTheHeroDetailsEmptySlotsPutPiecesOnThroughThePic
     EXPECT_NE(torvik.find(" equip 7001,7002,0,0 "), std::string::npos) << torvik;
 
     // The hero detail's empty helm slot: the Reed Helm onto the hero the pop-up shows.
-    const dmtest::RoadRequest* second = nullptr;
-    for (const dmtest::RoadRequest& r : run.requests)
-        if (r.type == 15 && r.id == 5) second = &r;
-    ASSERT_EQ(second->payload.size(), 18u);
-    EXPECT_EQ(second->payload[0], 1);
-    EXPECT_EQ(second->payload[1], 3);
+    const dmtest::Bytes second = run.payloads(15, 5).back();
+    ASSERT_EQ(second.size(), 18u);
+    EXPECT_EQ(second[0], 1);
+    EXPECT_EQ(second[1], 3);
     uint64_t hero = 0, piece = 0;
     for (int i = 7; i >= 0; --i) {
-        hero = hero << 8 | second->payload[2 + i];
-        piece = piece << 8 | second->payload[10 + i];
+        hero = hero << 8 | second[2 + i];
+        piece = piece << 8 | second[10 + i];
     }
     EXPECT_EQ(piece, 7003u);
     EXPECT_EQ(dmtest::lineOf(dumps[1], "player equip id 7003 "),

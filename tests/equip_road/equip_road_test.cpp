@@ -4,42 +4,24 @@
 // the quality filter (15,2) and the money refresh, Decompose with its confirmation (15,7), the
 // Make of a piece from its souls (15,6); then the item bag's uses (12,3) and (12,1). The test reads the requests the server received and the player dumps the road takes
 // after each reply.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "test_support/host_road.h"
 #include "test_support/player_dumps.h"
+#include "test_support/road_bytes.h"
 
 namespace {
 
 using dmtest::RoadRun;
-using Bytes = std::vector<uint8_t>;
+using dmtest::Bytes;
+using dmtest::cat;
+using dmtest::le64;
 using Dump = dmtest::PlayerDump;
 using dmtest::lineOf;
 using dmtest::playerDumps;
 
-Bytes le64(uint64_t v) {
-    Bytes out;
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return out;
-}
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 class EquipRoad : public dmtest::HostRoadTest {};
-
-// The requests of one kind, in the order the server received them.
-std::vector<Bytes> payloads(const RoadRun& run, int type, int id) {
-    std::vector<Bytes> out;
-    for (const dmtest::RoadRequest& r : run.requests)
-        if (r.type == type && r.id == id) out.push_back(r.payload);
-    return out;
-}
 
 TEST_F(EquipRoad, TheBagAndItsPopupsChangeThePlayerModelThroughTheirReplies) {
     ASSERT_EQ(play("new", "new").status, 0);  // writes the remembered login the road reads
@@ -78,19 +60,19 @@ TEST_F(EquipRoad, TheBagAndItsPopupsChangeThePlayerModelThroughTheirReplies) {
     // The top row, Torvik's Reed Blade: Enhance sends flag 0 and the level rises by one at once;
     // Auto add sends flag 1 and the level rises to what 25,000 gold pays for at quality 2
     // (levels 5 to 22 cost 24,300; level 23 would cost 2,300 more).
-    EXPECT_EQ(payloads(run, 15, 4), (std::vector<Bytes>{cat({{0}, le64(7001)}), cat({{1}, le64(7001)})}));
+    EXPECT_EQ(run.payloads(15, 4), (std::vector<Bytes>{cat({{0}, le64(7001)}), cat({{1}, le64(7001)})}));
     EXPECT_EQ(lineOf(enhanced, "player equip id 7001 "), "player equip id 7001 base 40001 enhance 4 refine 0 owner 5002");
     EXPECT_EQ(lineOf(autoAdded, "player equip id 7001 "),
               "player equip id 7001 base 40001 enhance 22 refine 0 owner 5002");
 
     // Refine: (15,3) with the piece; after the reply refine 1 and the level's 2 stones spent.
-    EXPECT_EQ(payloads(run, 15, 3), (std::vector<Bytes>{le64(7001)}));
+    EXPECT_EQ(run.payloads(15, 3), (std::vector<Bytes>{le64(7001)}));
     EXPECT_EQ(lineOf(refined, "player equip id 7001 "), "player equip id 7001 base 40001 enhance 22 refine 1 owner 5002");
     EXPECT_EQ(lineOf(refined, "player item id 8001 "), "player item id 8001 base 60201 pile 18");
 
     // The worn piece's picture, Change, the Ember Axe ticked and OK: a put-on (15,5) of slot 1
     // for Torvik; after the reply the axe is his and the blade free.
-    EXPECT_EQ(payloads(run, 15, 5), (std::vector<Bytes>{cat({{1, 1}, le64(5002), le64(7004)})}));
+    EXPECT_EQ(run.payloads(15, 5), (std::vector<Bytes>{cat({{1, 1}, le64(5002), le64(7004)})}));
     EXPECT_EQ(lineOf(changed, "player equip id 7004 "), "player equip id 7004 base 40005 enhance 0 refine 0 owner 5002");
     EXPECT_EQ(lineOf(changed, "player equip id 7001 "), "player equip id 7001 base 40001 enhance 22 refine 1 owner 0");
     EXPECT_NE(lineOf(changed, "player hero id 5002 ").find(" equip 7004,0,0,0 "), std::string::npos)
@@ -99,7 +81,7 @@ TEST_F(EquipRoad, TheBagAndItsPopupsChangeThePlayerModelThroughTheirReplies) {
     // Sell with the filter on quality 2: the two unworn quality-2 pieces in the order the filter
     // ticks them (the sale list's: the Reed Mail, then the Reed Blade); the reply removes them
     // and the money refresh sets the gold.
-    const std::vector<Bytes> sales = payloads(run, 15, 2);
+    const std::vector<Bytes> sales = run.payloads(15, 2);
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(sales[0], cat({{2}, le64(7003), le64(7001)}));
     for (const char* gone : {"player equip id 7001 ", "player equip id 7003 "}) EXPECT_EQ(lineOf(sold, gone), "") << gone;
@@ -110,7 +92,7 @@ TEST_F(EquipRoad, TheBagAndItsPopupsChangeThePlayerModelThroughTheirReplies) {
     // Decompose the first piece of the list (the Wooden Staff, the only one left unworn) and Yes:
     // the reply's records raise the refine stones by 4, bring two Sunstones as a new item and
     // skip the empty one.
-    EXPECT_EQ(payloads(run, 15, 7), (std::vector<Bytes>{cat({{1}, le64(7002)})}));
+    EXPECT_EQ(run.payloads(15, 7), (std::vector<Bytes>{cat({{1}, le64(7002)})}));
     EXPECT_EQ(lineOf(decomposed, "player equip id 7002 "), "");
     EXPECT_EQ(lineOf(decomposed, "player item id 8001 "), "player item id 8001 base 60201 pile 22");
     EXPECT_EQ(lineOf(decomposed, "player item id 8101 "), "player item id 8101 base 60101 pile 2");
@@ -118,7 +100,7 @@ TEST_F(EquipRoad, TheBagAndItsPopupsChangeThePlayerModelThroughTheirReplies) {
 
     // The soul tab makes the Wooden Staff from its 10 souls: (15,6) with the base id; the reply's
     // 64-bit id is the new piece, unworn at levels 0, and the pile is spent.
-    EXPECT_EQ(payloads(run, 15, 6), (std::vector<Bytes>{{0x49, 0x9c}}));
+    EXPECT_EQ(run.payloads(15, 6), (std::vector<Bytes>{{0x49, 0x9c}}));
     EXPECT_EQ(lineOf(made, "player equip id 72623859790382857 "),
               "player equip id 72623859790382857 base 40009 enhance 0 refine 0 owner 0");
     EXPECT_EQ(lineOf(made, "player soul "), "");
@@ -127,12 +109,12 @@ TEST_F(EquipRoad, TheBagAndItsPopupsChangeThePlayerModelThroughTheirReplies) {
     // The item bag: the draught (pile 1) used at once, (12,3) with count 1; stamina + 60 and the
     // item gone. The pouches' count pop-up at its maximum: (12,1) with count 3; the pile is gone
     // and the award fly-in opens.
-    EXPECT_EQ(payloads(run, 12, 3), (std::vector<Bytes>{cat({le64(8002), {1}})}));
+    EXPECT_EQ(run.payloads(12, 3), (std::vector<Bytes>{cat({le64(8002), {1}})}));
     EXPECT_EQ(lineOf(drunk, "player role ").rfind("player role level 30 gold 25650 diamond 320 tili 140 ", 0), 0u)
         << lineOf(drunk, "player role ");
     EXPECT_EQ(lineOf(drunk, "player item id 8002 "), "");
     EXPECT_EQ(lineOf(drunk, "player interface "), "player interface 31");
-    EXPECT_EQ(payloads(run, 12, 1), (std::vector<Bytes>{cat({le64(8003), {3}})}));
+    EXPECT_EQ(run.payloads(12, 1), (std::vector<Bytes>{cat({le64(8003), {3}})}));
     EXPECT_EQ(lineOf(opened, "player item id 8003 "), "");
     for (const char* kept : {"player item id 8001 ", "player item id 8101 ", "player equip id 7004 "})
         EXPECT_EQ(lineOf(opened, kept), lineOf(made, kept)) << kept;

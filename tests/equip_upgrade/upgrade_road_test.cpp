@@ -10,10 +10,12 @@
 
 #include "test_support/host_road.h"
 #include "test_support/player_dumps.h"
+#include "test_support/road_bytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using dmtest::cat;
+using dmtest::le64;
 
 class UpgradeRoad : public dmtest::HostRoadTest {};
 
@@ -55,11 +57,6 @@ press name=CloseBtn
 until {EquipRefineLayer}: destroy now! 5
 )";
 
-Bytes withId(Bytes head, uint64_t id) {
-    for (int i = 0; i < 8; ++i) head.push_back(static_cast<uint8_t>(id >> (8 * i)));
-    return head;
-}
-
 int countOf(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -74,14 +71,12 @@ TEST_F(UpgradeRoad, EnhanceAutoAddAndRefineFromTheBagRow) {
     ASSERT_EQ(run.status, 0) << run.console;
     expectNoFaultLines(run);
 
-    std::vector<const dmtest::RoadRequest*> enhances;
-    for (const dmtest::RoadRequest& r : run.requests)
-        if (r.type == 15 && r.id == 4) enhances.push_back(&r);
+    const std::vector<dmtest::Bytes> enhances = run.payloads(15, 4);
     ASSERT_EQ(enhances.size(), 2u) << run.console;
-    EXPECT_EQ(enhances[0]->payload, withId({0}, 7001));
-    EXPECT_EQ(enhances[1]->payload, withId({1}, 7001));
+    EXPECT_EQ(enhances[0], cat({{0}, le64(7001)}));
+    EXPECT_EQ(enhances[1], cat({{1}, le64(7001)}));
     ASSERT_EQ(run.count(15, 3), 1);
-    EXPECT_EQ(run.find(15, 3)->payload, withId({}, 7001));
+    EXPECT_EQ(run.find(15, 3)->payload, le64(7001));
 
     const std::vector<dmtest::PlayerDump> dumps = dmtest::playerDumps(run.console);
     ASSERT_EQ(dumps.size(), 3u) << run.console;

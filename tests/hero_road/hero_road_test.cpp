@@ -10,11 +10,14 @@
 
 #include "test_support/host_road.h"
 #include "test_support/player_dumps.h"
+#include "test_support/road_bytes.h"
 
 namespace {
 
 using dmtest::RoadRun;
-using Bytes = std::vector<uint8_t>;
+using dmtest::Bytes;
+using dmtest::cat;
+using dmtest::le64;
 using Dump = dmtest::PlayerDump;
 using dmtest::lineOf;
 using dmtest::playerDumps;
@@ -23,18 +26,6 @@ using dmtest::playerDumps;
 double valueOf(const std::string& line, const std::string& key) {
     const size_t at = line.find(" " + key + " ");
     return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size() + 2);
-}
-
-Bytes le64(uint64_t v) {
-    Bytes out;
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return out;
-}
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
 }
 
 class HeroRoad : public dmtest::HostRoadTest {};

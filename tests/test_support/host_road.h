@@ -51,6 +51,13 @@ struct RoadRun {
         for (const RoadRequest& r : requests) out.emplace_back(r.type, r.id);
         return out;
     }
+    // The payloads of the requests of one kind, in the order the servers received them.
+    std::vector<std::vector<uint8_t>> payloads(int type, int id) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (const RoadRequest& r : requests)
+            if (r.type == type && r.id == id) out.push_back(r.payload);
+        return out;
+    }
     int count(int type, int id) const {
         return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                               [&](const RoadRequest& r) { return r.type == type && r.id == id; }));

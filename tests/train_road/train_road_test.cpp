@@ -10,56 +10,19 @@
 
 #include "test_support/host_road.h"
 #include "test_support/player_dumps.h"
+#include "test_support/road_bytes.h"
+#include "test_support/screen_dumps.h"
 
 namespace {
 
 using dmtest::RoadRun;
-using Bytes = std::vector<uint8_t>;
+using dmtest::Bytes;
+using dmtest::cat;
+using dmtest::le64;
+using dmtest::screenDumps;
 using Dump = dmtest::PlayerDump;
 using dmtest::lineOf;
 using dmtest::playerDumps;
-
-Bytes le64(uint64_t v) {
-    Bytes out;
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return out;
-}
-
-Bytes cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-std::vector<Bytes> payloadsOf(const RoadRun& run, int type, int id) {
-    std::vector<Bytes> out;
-    for (const auto& r : run.requests)
-        if (r.type == type && r.id == id) out.push_back(r.payload);
-    return out;
-}
-
-// The screen dumps of a run, in order: each a run of consecutive "widget " lines (the road puts
-// a player dump between two screen dumps).
-std::vector<std::string> screenDumps(const std::string& console) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while ((at = console.find("widget ", at)) != std::string::npos) {
-        // A dump is a run of consecutive "widget " lines.
-        const size_t lineStart = console.rfind('\n', at) == std::string::npos ? 0 : console.rfind('\n', at) + 1;
-        if (lineStart != at) {
-            at += 7;
-            continue;
-        }
-        size_t end = at;
-        while (console.compare(end, 7, "widget ") == 0) {
-            const size_t nl = console.find('\n', end);
-            end = nl == std::string::npos ? console.size() : nl + 1;
-        }
-        out.push_back(console.substr(at, end - at));
-        at = end;
-    }
-    return out;
-}
 
 // The hero line's part from "base" to " pos" (base, level, evolution, ShengGe, skills).
 std::string heroState(const Dump& dump, const std::string& id) {
@@ -115,7 +78,7 @@ TEST_F(TrainRoad, EveryTabChangesThePlayerModelAsItsRequestGoesOrItsReplyComes) 
     EXPECT_EQ(lineOf(opened, "player interface "), "player interface 10");
 
     // One level: (4,2) with Bram's id and ten-flag 0; level 11 at once; the server's gold.
-    const std::vector<Bytes> levelUps = payloadsOf(run, 4, 2);
+    const std::vector<Bytes> levelUps = run.payloads(4, 2);
     ASSERT_EQ(levelUps.size(), 2u);
     EXPECT_EQ(levelUps[0], cat({le64(5002), {0}}));
     EXPECT_EQ(heroState(oneLevel, "5002"), "base 30101 level 11 evo 0 shengge 0 progress 0 skills 1,1,1,1");
