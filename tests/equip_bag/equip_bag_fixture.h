@@ -26,15 +26,15 @@
 #include "engine/touch.h"
 #include "engine/ui/widget.h"
 #include "home_bars/home_fixture.h"
+#include "test_support/popup_doors.h"
+#include "test_support/widget_touch.h"
 
 namespace equipbagtest {
 
 using namespace Dunmarrow;
-
-struct SDoor {
-    std::string name;
-    std::any argument;
-};
+using dmtest::SDoor;
+using dmtest::centreOf;
+using dmtest::touchAt;
 
 // Sample rows: a quality-2 blade (slot 1, attack), a quality-2 charm (slot 4, critical rate), a
 // quality-1 staff (slot 1) and a quality-4 axe (slot 1); a sample hero line.
@@ -51,11 +51,8 @@ protected:
         Data::g_player.GetMutablePlayerData().wLevel = 30;
         Data::g_sEquipDeck.Reset();
         RegisterEquipBagScreens();
-        for (const char* door : {kDropItemFlyPopup, kEquipDetailInfoPopup, kEquipEnhancePopup, kEquipRefinePopup,
-                                 kEquipSalePopup, kEquipFenJiePopup}) {
-            const std::string name = door;
-            RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
-        }
+        dmtest::recordDoors(doors_, {kDropItemFlyPopup, kEquipDetailInfoPopup, kEquipEnhancePopup, kEquipRefinePopup,
+                                     kEquipSalePopup, kEquipFenJiePopup});
     }
     void TearDown() override {
         Game::CRootScene::ReleaseInterface(Game::UILT_EquipList);
@@ -98,30 +95,8 @@ protected:
         eng::TableViewCell* cell = table ? table->cellAtIndex(idx) : nullptr;
         return cell ? dynamic_cast<Item*>(cell->getChildByTag(EquipBagCells::kItemTag)) : nullptr;
     }
-    static eng::Vec2 centreOf(const eng::ui::Widget* widget) {
-        return widget->convertToWorldSpace(eng::Vec2(widget->getSize().width / 2, widget->getSize().height / 2));
-    }
-    void tap(eng::ui::Widget* widget) {
-        ASSERT_NE(widget, nullptr);
-        director()->getTouchDispatcher()->tap(centreOf(widget));
-    }
-    // A touch straight on the widget, the row moved first so that the widget's centre lies at
-    // `at` (a row scrolled over the Sell button, or under the bars, whose own touches would take
-    // it through the dispatcher).
-    static void touchAt(eng::Node* row, eng::ui::Widget* widget, const eng::Vec2& at) {
-        const eng::Vec2 shift = at - centreOf(widget);
-        row->setPosition(row->getPosition() + shift);
-        eng::Touch touch;
-        touch.begin(0, at);
-        widget->onTouchBegan(&touch);
-        widget->onTouchEnded(&touch);
-    }
-    std::vector<const SDoor*> doorsNamed(const std::string& name) const {
-        std::vector<const SDoor*> found;
-        for (const SDoor& d : doors_)
-            if (d.name == name) found.push_back(&d);
-        return found;
-    }
+    static void tap(eng::ui::Widget* widget) { dmtest::tapCentre(widget); }
+    std::vector<const SDoor*> doorsNamed(const std::string& name) const { return dmtest::doorsNamed(doors_, name); }
     std::vector<std::vector<uint8_t>> requests(uint8_t type, uint8_t id) const {
         std::vector<std::vector<uint8_t>> out;
         for (const homebarstest::SSent& s : sent_)

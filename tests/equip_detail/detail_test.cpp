@@ -29,17 +29,14 @@
 #include "engine/touch.h"
 #include "engine/ui/text_widgets.h"
 #include "home_bars/home_fixture.h"
+#include "test_support/popup_doors.h"
 
 namespace equipdetailtest {
 namespace {
 
 using namespace Dunmarrow;
+using dmtest::SDoor;
 using namespace EquipInfoLayout;
-
-struct SDoor {
-    std::string name;
-    std::any argument;
-};
 
 class FakeBagRow : public IEquipListItem {
 public:
@@ -60,10 +57,7 @@ protected:
         Data::g_player.GetMutablePlayerData().wLevel = 30;
         Data::g_ChooseHeroIndexList.clear();
         RegisterEquipDetailPopups();
-        for (const char* door : {kEquipEnhancePopup, kEquipRefinePopup, kEquipSelectListPopup}) {
-            const std::string name = door;
-            RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
-        }
+        dmtest::recordDoors(doors_, {kEquipEnhancePopup, kEquipRefinePopup, kEquipSelectListPopup});
     }
     void TearDown() override {
         ClearPopupFactories();

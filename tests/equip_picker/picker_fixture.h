@@ -32,10 +32,13 @@
 #include "engine/ui/widget.h"
 #include "home_bars/home_fixture.h"
 #include "test_support/received_packet.h"
+#include "test_support/widget_touch.h"
 
 namespace equippickertest {
 
 using namespace Dunmarrow;
+using dmtest::centreOf;
+using dmtest::touchAt;
 using Data::g_ChooseHeroIndexList;
 using Data::g_sEquipDeck;
 
@@ -133,23 +136,7 @@ protected:
         ASSERT_NE(cell, nullptr);
         tap(cell->checkBox());
     }
-    static eng::Vec2 centreOf(const eng::ui::Widget* widget) {
-        return widget->convertToWorldSpace(eng::Vec2(widget->getSize().width / 2, widget->getSize().height / 2));
-    }
-    void tap(eng::ui::Widget* widget) {
-        ASSERT_NE(widget, nullptr);
-        director()->getTouchDispatcher()->tap(centreOf(widget));
-    }
-    // A touch straight on the widget, its cell moved first so that the widget's centre lies at
-    // `at` (a cell scrolled under a button, which would take the touch through the dispatcher).
-    static void touchAt(eng::Node* cellItem, eng::ui::Widget* widget, const eng::Vec2& at) {
-        const eng::Vec2 shift = at - centreOf(widget);
-        cellItem->setPosition(cellItem->getPosition() + shift);
-        eng::Touch touch;
-        touch.begin(0, at);
-        widget->onTouchBegan(&touch);
-        widget->onTouchEnded(&touch);
-    }
+    static void tap(eng::ui::Widget* widget) { dmtest::tapCentre(widget); }
     static std::vector<uint16_t> slots(std::initializer_list<const Data::CEquip*> pieces) {
         std::vector<uint16_t> out;
         for (const Data::CEquip* p : pieces) out.push_back(p->GetBagPos());

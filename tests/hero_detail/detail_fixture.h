@@ -17,15 +17,12 @@
 #include "engine/ui/text_widgets.h"
 #include "engine/ui/widget.h"
 #include "home_bars/home_fixture.h"
+#include "test_support/popup_doors.h"
 
 namespace herodetailtest {
 
 using namespace Dunmarrow;
-
-struct SDoor {
-    std::string name;
-    std::any argument;
-};
+using dmtest::SDoor;
 
 class DetailTest : public homebarstest::HomeTest {
 protected:
@@ -33,11 +30,8 @@ protected:
         HomeTest::SetUp();
         Data::g_player.ReloadAllData();
         RegisterHeroDetailPopups();
-        for (const char* door : {kEquipDetailInfoPopup, kEquipSelectListPopup, kEventMaterialFingerDoor, kSkillPageRefresh,
-                                 kBreakPageSoulsRefresh, kEvolutionPageMaterialsRefresh}) {
-            const std::string name = door;
-            RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
-        }
+        dmtest::recordDoors(doors_, {kEquipDetailInfoPopup, kEquipSelectListPopup, kEventMaterialFingerDoor,
+                                     kSkillPageRefresh, kBreakPageSoulsRefresh, kEvolutionPageMaterialsRefresh});
         role().wLevel = 30;
         role().dwDiamond = 5000;
         role().dwGold = 100000;

@@ -27,15 +27,15 @@
 #include "engine/touch.h"
 #include "engine/ui/widget.h"
 #include "home_bars/home_fixture.h"
+#include "test_support/popup_doors.h"
+#include "test_support/widget_touch.h"
 
 namespace herolisttest {
 
 using namespace Dunmarrow;
-
-struct SDoor {
-    std::string name;
-    std::any argument;
-};
+using dmtest::SDoor;
+using dmtest::centreOf;
+using dmtest::touchAt;
 
 // The lineup as the picker sees it: its adding flag and the calls it gets.
 class FakeLineup : public IPartnerLayer {
@@ -63,11 +63,8 @@ protected:
         Data::g_player.GetMutablePlayerData().wLevel = 30;
         Data::g_ChooseHeroIndexList.clear();
         RegisterHeroListScreens();
-        for (const char* door : {kDropItemFlyPopup, kHeroInfoPopup, kHeroSoulSkipPopup, kHeroTrainPopup,
-                                 kTreasureIconDoor}) {
-            const std::string name = door;
-            RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
-        }
+        dmtest::recordDoors(doors_,
+                            {kDropItemFlyPopup, kHeroInfoPopup, kHeroSoulSkipPopup, kHeroTrainPopup, kTreasureIconDoor});
     }
     void TearDown() override {
         g_pPartnerLayer = nullptr;
@@ -116,29 +113,8 @@ protected:
         eng::TableViewCell* cell = table ? table->cellAtIndex(idx) : nullptr;
         return cell ? dynamic_cast<Item*>(cell->getChildByTag(HeroListCells::kItemTag)) : nullptr;
     }
-    static eng::Vec2 centreOf(const eng::ui::Widget* widget) {
-        return widget->convertToWorldSpace(eng::Vec2(widget->getSize().width / 2, widget->getSize().height / 2));
-    }
-    void tap(eng::ui::Widget* widget) {
-        ASSERT_NE(widget, nullptr);
-        director()->getTouchDispatcher()->tap(centreOf(widget));
-    }
-    // A touch straight on the widget, moved first so that its centre lies at `at` (a cell
-    // scrolled under the bars, whose own touches would take it through the dispatcher).
-    static void touchAt(eng::Node* cellItem, eng::ui::Widget* widget, const eng::Vec2& at) {
-        const eng::Vec2 shift = at - centreOf(widget);
-        cellItem->setPosition(cellItem->getPosition() + shift);
-        eng::Touch touch;
-        touch.begin(0, at);
-        widget->onTouchBegan(&touch);
-        widget->onTouchEnded(&touch);
-    }
-    std::vector<const SDoor*> doorsNamed(const std::string& name) const {
-        std::vector<const SDoor*> found;
-        for (const SDoor& d : doors_)
-            if (d.name == name) found.push_back(&d);
-        return found;
-    }
+    static void tap(eng::ui::Widget* widget) { dmtest::tapCentre(widget); }
+    std::vector<const SDoor*> doorsNamed(const std::string& name) const { return dmtest::doorsNamed(doors_, name); }
 
     std::vector<SDoor> doors_;
 };

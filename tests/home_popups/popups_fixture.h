@@ -14,15 +14,12 @@
 #include "engine/touch.h"
 #include "engine/ui/widget.h"
 #include "home_bars/home_fixture.h"
+#include "test_support/popup_doors.h"
 
 namespace homepopupstest {
 
 using namespace Dunmarrow;
-
-struct SDoor {
-    std::string name;
-    std::any argument;
-};
+using dmtest::SDoor;
 
 class PopupTest : public homebarstest::HomeTest {
 protected:
@@ -30,11 +27,8 @@ protected:
         HomeTest::SetUp();
         RegisterLoginScreens();
         RegisterHomePopups();
-        for (const char* door : {kGiftBoxDoor, kAlbumDoor, kHeroPreviewDoor, kHeroTrainDoor, kEventPageDoor,
-                                 kEquipFingerDoor, kEventCopyDoor}) {
-            const std::string name = door;
-            RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
-        }
+        dmtest::recordDoors(doors_, {kGiftBoxDoor, kAlbumDoor, kHeroPreviewDoor, kHeroTrainDoor, kEventPageDoor,
+                                     kEquipFingerDoor, kEventCopyDoor});
         setLevel(12);
         g_wOpenFuncLvl = 10;
     }

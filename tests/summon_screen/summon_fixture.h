@@ -19,15 +19,12 @@
 #include "engine/ui/text_widgets.h"
 #include "engine/ui/widget.h"
 #include "home_bars/home_fixture.h"
+#include "test_support/popup_doors.h"
 
 namespace summontest {
 
 using namespace Dunmarrow;
-
-struct SDoor {
-    std::string name;
-    std::any argument;
-};
+using dmtest::SDoor;
 
 class SummonTest : public homebarstest::HomeTest {
 protected:
@@ -36,10 +33,7 @@ protected:
         connected_ = true;
         Data::g_player.ReloadAllData();
         RegisterSummonScreen();
-        for (const char* door : {kMoneyProductPopup, kRechargeShopDoor, kCallResultPopup}) {
-            const std::string name = door;
-            RegisterPopupFactory(name, [this, name](const std::any& argument) { doors_.push_back({name, argument}); });
-        }
+        dmtest::recordDoors(doors_, {kMoneyProductPopup, kRechargeShopDoor, kCallResultPopup});
         setLevel30();
         role().dwGold = 100000;
         role().dwDiamond = 3000;
