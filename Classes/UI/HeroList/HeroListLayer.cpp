@@ -23,6 +23,7 @@
 #include "UI/Tips/NetDelayLayer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_widgets.h"
+#include "UI/Common/ItemTableCell.h"
 #include "UI/Common/WidgetHelpers.h"
 
 namespace Dunmarrow {
@@ -275,23 +276,14 @@ unsigned int CHeroListLayer::numberOfCellsInTableView(eng::TableView* table) {
 }
 
 eng::TableViewCell* CHeroListLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    const bool souls = table == m_pSoulTable;
-    eng::Node* item = cell->getChildByTag(HeroListCells::kItemTag);
-    if (!item) {
-        item = souls ? static_cast<eng::Node*>(CHeroSoulListItem::create()) : static_cast<eng::Node*>(CHeroListItem::create());
-        if (!item) return cell;
-        item->setPosition(kItemPosition);
-        cell->addChild(item, 0, HeroListCells::kItemTag);
+    if (table == m_pSoulTable) {
+        const auto made = ItemTableCell<CHeroSoulListItem>(table, HeroListCells::kItemTag, kItemPosition);
+        if (made.item && idx < m_Souls.size()) made.item->SetHeroSoulInfo(m_Souls[idx]);
+        return made.cell;
     }
-    if (souls) {
-        if (idx < m_Souls.size())
-            if (auto* soulItem = dynamic_cast<CHeroSoulListItem*>(item)) soulItem->SetHeroSoulInfo(m_Souls[idx]);
-    } else if (idx < m_Heroes.size()) {
-        if (auto* heroItem = dynamic_cast<CHeroListItem*>(item)) heroItem->SetHeroInfo(m_Heroes[idx]);
-    }
-    return cell;
+    const auto made = ItemTableCell<CHeroListItem>(table, HeroListCells::kItemTag, kItemPosition);
+    if (made.item && idx < m_Heroes.size()) made.item->SetHeroInfo(m_Heroes[idx]);
+    return made.cell;
 }
 
 }  // namespace Dunmarrow

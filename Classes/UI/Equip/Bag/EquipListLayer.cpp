@@ -18,6 +18,7 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ItemTableCell.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Equip/Bag/EquipBagLayouts.h"
 #include "UI/Equip/Bag/EquipListItems.h"
@@ -302,23 +303,14 @@ unsigned int CEquipListLayer::numberOfCellsInTableView(eng::TableView* table) {
 }
 
 eng::TableViewCell* CEquipListLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    const bool souls = table == m_pSoulTable;
-    eng::Node* item = cell->getChildByTag(EquipBagCells::kItemTag);
-    if (!item) {
-        item = souls ? static_cast<eng::Node*>(CEquipSoulListItem::create()) : static_cast<eng::Node*>(CEquipListItem::create());
-        if (!item) return cell;
-        item->setPosition(kItemPosition);
-        cell->addChild(item, 0, EquipBagCells::kItemTag);
+    if (table == m_pSoulTable) {
+        const auto made = ItemTableCell<CEquipSoulListItem>(table, EquipBagCells::kItemTag, kItemPosition);
+        if (made.item && idx < m_Souls.size()) made.item->SetEquipSoulInfo(m_Souls[idx]);
+        return made.cell;
     }
-    if (souls) {
-        if (idx < m_Souls.size())
-            if (auto* soulItem = dynamic_cast<CEquipSoulListItem*>(item)) soulItem->SetEquipSoulInfo(m_Souls[idx]);
-    } else if (idx < m_Equips.size()) {
-        if (auto* pieceItem = dynamic_cast<CEquipListItem*>(item)) pieceItem->SetEquipInfo(m_Equips[idx]);
-    }
-    return cell;
+    const auto made = ItemTableCell<CEquipListItem>(table, EquipBagCells::kItemTag, kItemPosition);
+    if (made.item && idx < m_Equips.size()) made.item->SetEquipInfo(m_Equips[idx]);
+    return made.cell;
 }
 
 }  // namespace Dunmarrow
