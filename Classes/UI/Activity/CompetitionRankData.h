@@ -27,6 +27,28 @@ struct SRankBaseInfo {
     uint8_t byRest[940] = {};
     template <class V> void Visit(V& v) { v(qwRoleId); v(szName); v(cSex); v(wLevel); v(qwValue); v(iRank); v(byRest); }
 };
+// One of the 17 hero entries of a ranked role (55 bytes each, from byte 5 of byRest).
+struct SRankHeroEntry {
+    static constexpr int kCount = 17;
+    static constexpr size_t kSize = 55;
+    static constexpr size_t kFirstAt = 5;  // in byRest
+    struct SEquipSlot {
+        uint16_t wEquipId = 0;  // 0: empty slot
+        uint16_t wEnhanceLvl = 0;
+        uint8_t byRefineLvl = 0;
+    };
+    uint16_t wHeroId = 0;  // 0: empty entry
+    uint16_t wLevel = 0;
+    uint8_t byEvoTimes = 0;
+    uint32_t dwBattleValue = 0;
+    uint16_t wShengGeLvl = 0;
+    uint16_t wSkillLvl[4] = {};
+    SEquipSlot sEquip[4];
+    uint16_t wFatePercent[4] = {};
+};
+
+// Entry `index` (0..16) of the record; false, and entry left as it was, outside that range.
+bool ReadRankHeroEntry(const SRankBaseInfo& record, int index, SRankHeroEntry& entry);
 }  // namespace GameNet
 
 class CCompetitionRankData {
