@@ -13,6 +13,7 @@
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Equip/Picker/EquipPickerScreens.h"
+#include "UI/Events/EventScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
@@ -63,6 +64,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
     Dunmarrow::RegisterEquipPickerPopups();
+    Dunmarrow::RegisterEventScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
