@@ -230,5 +230,40 @@ TEST_F(DayPages, TheLastOpenServerClaimRemovesTheTabAndShowsTheFirstRemaining) {
     EXPECT_EQ(hub->GetPage(ET_FIRST_RECHARGE)->GetRootWidget()->getParent(), hub->GetPageArea());
 }
 
+TEST_F(DayPages, ShowingTheSignInPageAgainScrollsTodaysRowBackToTheTop) {
+    CEventMainLayer* hub = open();
+    CInnerEverydaySign* sign = openSignIn(hub);
+    eng::ui::ListView* list = sign->GetListView();
+    auto topOfToday = [&] {
+        eng::ui::Widget* r = row(sign, 9);
+        const float top = r->getPositionY() + (1.0f - r->getAnchorPoint().y) * r->getContentSize().height;
+        return list->getInnerContainer()->getPositionY() + top;
+    };
+    EXPECT_NEAR(topOfToday(), list->getContentSize().height, 0.5f);
+    list->jumpToBottom();
+    EXPECT_GT(topOfToday(), list->getContentSize().height + 100);
+    tapTab(hub, 0);
+    tapTab(hub, hub->GetValidIndexByEventType(ET_EVERYDAY_SIGN));
+    EXPECT_EQ(hub->GetCurrentKind(), ET_EVERYDAY_SIGN);
+    EXPECT_NEAR(topOfToday(), list->getContentSize().height, 0.5f);
+}
+
+TEST_F(DayPages, TheOpenServerReplyMovesGuideStep1189OnAndOpens1190) {
+    // id, advance, screen, deferred, group end, text, x, y, group, finger only
+    loadGuide({{1189, 1, 14, 0, 0, "", 640, 860, 40, 1}, {1190, 0, 14, 0, 1, "Claimed", 384, 640, 40, 0}});
+    CEventMainLayer* hub = open();
+    buildCurrent(hub);
+    g_GuideId = 1188;
+    g_bInTheSameLayer = 0;
+    ASSERT_EQ(OpenDifferentLayerNoviceGuide(), 1);
+    ASSERT_EQ(g_GuideId, 1189);
+    sent_.clear();
+    emptyAwardReply(1, &GameNet::Recv_NET_GS_AWARD_LOGIN);
+    EXPECT_EQ(g_GuideId, 1190);
+    EXPECT_EQ(guideReports(), std::vector<int>{1190});
+    EXPECT_TRUE(IsNoviceGuideOpen());
+    g_RemoveGrayLayer();
+}
+
 }  // namespace
 }  // namespace eventstest
