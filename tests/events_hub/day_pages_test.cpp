@@ -230,6 +230,22 @@ TEST_F(DayPages, TheLastOpenServerClaimRemovesTheTabAndShowsTheFirstRemaining) {
     EXPECT_EQ(hub->GetPage(ET_FIRST_RECHARGE)->GetRootWidget()->getParent(), hub->GetPageArea());
 }
 
+TEST_F(DayPages, AReconnectRebuildsTheSignInPageFromThePlayersNewDay) {
+    CEventMainLayer* hub = open();
+    CInnerEverydaySign* sign = openSignIn(hub);
+    ASSERT_EQ(shownState(row(sign, 9)), CInitializeProgress::kClaimable);
+    // The new role record: a day later, already signed in.
+    role().bySignInNum = 10;
+    Data::g_player.SetGameFlag(Data::EGF_SIGN_IN, true);
+    hub->RefreshEventActivityForReconnect();
+    buildCurrent(hub);
+    EXPECT_EQ(sign->GetCurrentIndex(), 10);
+    EXPECT_TRUE(sign->IsClaimedToday());
+    EXPECT_EQ(shownState(row(sign, 9)), CInitializeProgress::kClaimed);
+    EXPECT_EQ(shownState(row(sign, 10)), CInitializeProgress::kClaimed);
+    EXPECT_EQ(shownState(row(sign, 11)), CInitializeProgress::kNotClaimable);
+}
+
 TEST_F(DayPages, ShowingTheSignInPageAgainScrollsTodaysRowBackToTheTop) {
     CEventMainLayer* hub = open();
     CInnerEverydaySign* sign = openSignIn(hub);
