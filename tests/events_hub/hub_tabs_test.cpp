@@ -144,6 +144,23 @@ TEST_F(EventHub, TapsJumpsAndLocksChooseTheCurrentPage) {
     EXPECT_EQ(hub->GetPage(ET_REWARD)->GetRootWidget()->getParent(), hub->GetPageArea());
 }
 
+TEST_F(EventHub, EachShowingOfThePlotPageAsksForItsCounts) {
+    fakeMissingPages();
+    CEventMainLayer* hub = open();
+    ASSERT_NE(hub, nullptr);
+    buildCurrent(hub);
+    const int plot = hub->GetValidIndexByEventType(ET_PLOT_COMPETITION);
+    tapTab(hub, plot);
+    buildCurrent(hub);  // not built yet on the first tap: nothing to show, nothing asked
+    EXPECT_TRUE(requests(2, 35).empty());
+    for (int n = 1; n <= 2; ++n) {
+        tapTab(hub, 0);
+        tapTab(hub, plot);
+        EXPECT_EQ(requests(2, 35), std::vector<std::vector<uint8_t>>(static_cast<size_t>(n))) << n;
+    }
+    EXPECT_EQ(consoleCount("{CNetDelayLayer}: create now!"), 0);
+}
+
 TEST_F(EventHub, ArrowsFollowTheListsEdgeState) {
     CEventMainLayer* hub = open();
     ASSERT_NE(hub, nullptr);

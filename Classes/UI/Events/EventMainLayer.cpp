@@ -7,6 +7,8 @@
 #include "Data/role/RoleTables.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
+#include "GameLogic/Net/NetRequestSend.h"
+#include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Events/EventLayouts.h"
@@ -224,6 +226,8 @@ void CEventMainLayer::RefreshSomeActivity() {
         if (root->getParent()) root->removeFromParent();
         m_pPageArea->addChild(root);
     }
+    // The plot page's claim counts come fresh from the server each time it shows; no overlay.
+    if (m_iCurrentKind == ET_PLOT_COMPETITION) GameNet::SendNetRequest(GameNet::Build_NGL_PlotCompetition());
     page->OnShownByHub();
 }
 
