@@ -1,5 +1,8 @@
 #include "game_options.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "Core/Random.h"
 #include "Engine/ShellClock.h"
 #include "engine/director.h"
@@ -12,6 +15,12 @@ bool applyGameOptions(const Options& options, std::string* error) {
     if (options.hasClock) {
         const double start = options.clockStart;
         Dunmarrow::Engine::setWallClock([start] { return start + eng::Director::getInstance()->getTotalTime(); });
+        // Read back through the game's own clock, so the line shows what the game will see.
+        const std::time_t now = static_cast<std::time_t>(Dunmarrow::Engine::wallClockSeconds());
+        std::tm local{};
+        char text[32] = "?";
+        if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        std::fprintf(stderr, "dunmarrow-host: the game's clock starts at %s local time\n", text);
     }
     if (!options.battleTrace.empty()) return battlerun::hostBattleTrace().start(options.battleTrace, error);
     return true;

@@ -52,6 +52,8 @@ TEST_F(EventsRoad, TheGiftsButtonOpensTheHubWhoseClaimsReachTheServerAndBack) {
     ASSERT_EQ(play("new", "new").status, 0);  // writes the remembered login the road reads
     const RoadRun run = play("events", "events", "--clock '2026-12-27 12:30:00'");
     expectNoFaultLines(run);
+    EXPECT_NE(run.console.find("dunmarrow-host: the game's clock starts at 2026-12-27 12:30:00 local time"),
+              std::string::npos);
     ASSERT_NO_FATAL_FAILURE(expectInOrder(
         run.console, {"open the interface[16] CHomePageLayer", "player dump begin", "open the interface[14] CEventMainLayer",
                       "{CNetDelayLayer}: destroy now!", "player dump begin", "Inner Every Day sign finished!",
