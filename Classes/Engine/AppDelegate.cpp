@@ -5,8 +5,12 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/Equip/Upgrade/EquipUpgradePopups.h"
+#include "UI/Equip/Detail/EquipDetailPopups.h"
+#include "UI/Item/ItemBagScreens.h"
 #include "UI/Summon/Screen/SummonScreens.h"
 #include "UI/Home/HomeBars.h"
 #include "UI/Home/HomePageLayer.h"
@@ -63,7 +67,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
+    Dunmarrow::RegisterEquipBagScreens();
     Dunmarrow::RegisterEquipPickerPopups();
+    Dunmarrow::RegisterEquipUpgradePopups();
+    Dunmarrow::RegisterEquipDetailPopups();
+    Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.

@@ -25,8 +25,8 @@ TEST_F(HomeRoad, ReturningPlayerLandsOnTheHomeScreenAndUsesItsButtons) {
                    "Interface{37} CRankListLayer is not available", "name GmNoticeText | text Maintenance_at_noon",
                    "text 2", "text 精良", "text Tamsin", "text Well fought,",
                    "name ChatTickerText | text Tamsin:Hello_all",
-                   // Guild below its level, items, the QQ-group pop-up with both numbers, the shop.
-                   "system tip{公会功能35级开放}", "Interface{31} CItemListLayer is not available",
+                   // Guild below its level, the item bag, the QQ-group pop-up with both numbers, the shop.
+                   "system tip{公会功能35级开放}", "open the interface[31] CItemListLayer",
                    "name QQGroup1 | text 100000001", "open the interface[38] CAllShopLayer"});
     const size_t bubble = run.console.find("name HomeTalkText | text ");
     ASSERT_NE(bubble, std::string::npos);

@@ -158,6 +158,17 @@ TEST_F(SampleSet, TablesReferToRowsThatExist) {
     }
     EXPECT_EQ(slots, std::set<int>({1, 2, 3, 4}));
     EXPECT_EQ(suited, 8);
+    // Refine: each level's stones are an item; each piece can be refined, within the table.
+    const int refineLevels = m.m_EquipRefineData.GetMaxLevel();
+    for (int level = 1; level <= refineLevels; ++level)
+        for (int q = 1; q <= 6; ++q)
+            EXPECT_NE(m.m_ItemBaseData.rows().find(m.m_EquipRefineData.GetEquipRefineDataByRefineLvl(level)->GetStoneItemId(q)),
+                      nullptr)
+                << level << " " << q;
+    for (const SEquipBaseData& e : m.m_EquipBaseData.rows()) {
+        EXPECT_GE(e.GetMaxRefineLevel(), 1) << e.iId;
+        EXPECT_LE(e.GetMaxRefineLevel(), refineLevels) << e.iId;
+    }
     for (int type = 1; type <= m.m_WorldNoticeData.GetNoticeNum(); ++type)
         EXPECT_EQ(m.m_WorldNoticeData.GetNoticeBaseByType(type)->iType, type);
     for (const SFreshmanGuide& g : m.m_FreshmanGuideData.rows()) EXPECT_NE(g.szText, nullptr) << g.iGuideId;

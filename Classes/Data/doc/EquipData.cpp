@@ -96,7 +96,7 @@ void CEquipRefineData::readBuffer() {
         SEquipRefineData r;
         ReadInteger(r.iLevel);
         for (auto& q : r.aQuality) {
-            ReadInteger(q.iUnknown);
+            ReadInteger(q.iStoneItemId);
             ReadInteger(q.iStones);
             ReadInteger(q.iGold);
         }

@@ -31,7 +31,7 @@ struct SEquipBaseData {
     int iId = 0;
     const char* szName = nullptr;
     const char* szText = nullptr;
-    int aiInfo[9] = {};  // [0] sell price, [2] picture, [3] quality, [4] slot 1..4, [8] enhance property
+    int aiInfo[9] = {};  // [0] sell price, [2] picture, [3] quality, [4] slot 1..4, [5] highest refine level, [8] enhance property
     float fEnhanceBase = 0;
     float fEnhanceStep = 0;
     float fThird = 0;
@@ -51,6 +51,7 @@ struct SEquipBaseData {
     int GetPicId() const { return aiInfo[2]; }
     int GetQuality() const { return aiInfo[3]; }
     int GetSlot() const { return aiInfo[4]; }
+    int GetMaxRefineLevel() const { return aiInfo[5]; }
     int GetEnhancePropType() const { return aiInfo[8]; }
     int GetRefineStoneValue() const { return aiValue[2]; }
 
@@ -111,11 +112,12 @@ private:
 struct SEquipRefineData {
     int iLevel = 0;
     struct {
-        int iUnknown = 0;
+        int iStoneItemId = 0;  // the refine stone's item id
         int iStones = 0;
         int iGold = 0;
     } aQuality[6];  // qualities 1..6
 
+    int GetStoneItemId(int quality) const { return quality >= 1 && quality <= 6 ? aQuality[quality - 1].iStoneItemId : 0; }
     int GetStones(int quality) const { return quality >= 1 && quality <= 6 ? aQuality[quality - 1].iStones : 0; }
     int GetGold(int quality) const { return quality >= 1 && quality <= 6 ? aQuality[quality - 1].iGold : 0; }
 };
@@ -137,12 +139,16 @@ struct SItemBaseData {
     int iId = 0;
     const char* szName = nullptr;
     const char* szDescription = nullptr;
-    int aiInfo[8] = {};  // [0] sell price, [1] picture, [2] quality, [3] item type
+    int aiInfo[8] = {};  // [0] sell price, [1] picture, [2] quality, [3] item type, [4] effect value, [5] use mark
 
     int GetSellPrice() const { return aiInfo[0]; }
     int GetPicId() const { return aiInfo[1]; }
     int GetQuality() const { return aiInfo[2]; }
     int GetItemType() const { return aiInfo[3]; }
+    // Type 2 (consumable): the stamina one item gives.
+    int GetEffectValue() const { return aiInfo[4]; }
+    // 1: used from the bag (also the high part of the bag's order).
+    int GetUseMark() const { return aiInfo[5]; }
 };
 
 class CItemBaseData : public CProperty {

@@ -75,6 +75,50 @@ class IEquipListItem {
 public:
     virtual ~IEquipListItem() = default;
     virtual void SetEquipInfo() = 0;
+    // The bag reuses its rows as it reloads and frees them with its tables, so a pop-up that
+    // keeps a row past its open call holds it (CEquipRowHold) and redraws it only while it still
+    // shows the same piece; the row looks its piece up by unique id at every redraw.
+    virtual void HoldRow() {}
+    virtual void DropRow() {}
+    virtual uint64_t ShownEquipId() const { return 0; }
+};
+
+// A pop-up's hold on the bag row it was opened from (none: every call does nothing).
+class CEquipRowHold {
+public:
+    CEquipRowHold() = default;
+    CEquipRowHold(IEquipListItem* item, uint64_t pieceId) : m_pItem(pieceId ? item : nullptr), m_qwPiece(pieceId) {
+        if (m_pItem) m_pItem->HoldRow();
+    }
+    CEquipRowHold(const CEquipRowHold&) = delete;
+    CEquipRowHold& operator=(const CEquipRowHold&) = delete;
+    CEquipRowHold(CEquipRowHold&& other) noexcept : m_pItem(other.m_pItem), m_qwPiece(other.m_qwPiece) {
+        other.m_pItem = nullptr;
+    }
+    CEquipRowHold& operator=(CEquipRowHold&& other) noexcept {
+        if (this != &other) {
+            Drop();
+            m_pItem = other.m_pItem;
+            m_qwPiece = other.m_qwPiece;
+            other.m_pItem = nullptr;
+        }
+        return *this;
+    }
+    ~CEquipRowHold() { Drop(); }
+
+    // SetEquipInfo on the row while it still shows the piece it was opened for.
+    void Redraw() {
+        if (m_pItem && m_pItem->ShownEquipId() == m_qwPiece) m_pItem->SetEquipInfo();
+    }
+    void Drop() {
+        if (m_pItem) m_pItem->DropRow();
+        m_pItem = nullptr;
+    }
+    IEquipListItem* item() const { return m_pItem; }
+
+private:
+    IEquipListItem* m_pItem = nullptr;
+    uint64_t m_qwPiece = 0;
 };
 
 // OpenEquipDetailInfoLayer(item, equip, base): the equipment detail pop-up, for a piece (with
