@@ -7,7 +7,9 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
+#include "UI/HeroTrain/Screen/HeroTrainScreens.h"
 #include "UI/HeroDetail/HeroDetailPopups.h"
+#include "UI/HeroTrain/Breakthrough/TrainBreakPage.h"
 #include "UI/Equip/Upgrade/EquipUpgradePopups.h"
 #include "UI/Equip/Detail/EquipDetailPopups.h"
 #include "UI/Item/ItemBagScreens.h"
@@ -19,6 +21,8 @@
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
+#include "UI/HeroTrain/Skills/TrainSkillsPages.h"
+#include "UI/HeroTrain/Evolution/TrainEvolve.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
@@ -63,10 +67,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::Engine::InstallPlayerDump();
     Dunmarrow::RegisterLineupScreen();
     Dunmarrow::RegisterHeroListScreens();
+    Dunmarrow::RegisterHeroTrainScreen();
     Dunmarrow::RegisterHeroDetailPopups();
     Dunmarrow::RegisterSummonScreen();
     Dunmarrow::RegisterAlbumScreens();
     Dunmarrow::RegisterSummonShowPopups();
+    Dunmarrow::RegisterTrainSkillsPages();
+    Dunmarrow::RegisterTrainEvolvePage();
+    Dunmarrow::RegisterTrainBreakPage();
     Dunmarrow::RegisterEquipBagScreens();
     Dunmarrow::RegisterEquipPickerPopups();
     Dunmarrow::RegisterEquipUpgradePopups();

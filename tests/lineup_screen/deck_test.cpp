@@ -222,3 +222,30 @@ TEST_F(Deck, EveryHeroPlacedShowsTip86AndTheCaptainIsSelectedFirst) {
 
 }  // namespace
 }  // namespace lineuptest
+
+namespace lineuptest {
+namespace {
+
+// A breakthrough replaces a deck hero and a bench hero behind the screen's back: the lists
+// name the heroes the model holds now.
+TEST_F(Deck, ReloadedListsNameTheHeroesThatReplacedTheOldOnes) {
+    role().wLevel = 50;
+    Data::CHero* deck = hero(kHeroRow, 2, 1);
+    hero(kCaptainRow, 1, 0);
+    Data::CHero* bench = hero(kHeroRow + 1, 3, 11);
+    CPartnerLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->heroes(0).size(), 2u);
+    Data::g_player.ChangeHeroPos(nullptr, 1);
+    Data::g_player.DestoryHero(deck);
+    Data::g_player.ChangeHeroPos(nullptr, 11);
+    Data::g_player.DestoryHero(bench);
+    Data::CHero* next = hero(kHeroRow, 9, 1);
+    screen->ReloadDeckHeroLists();
+    ASSERT_EQ(screen->heroes(0).size(), 2u);
+    EXPECT_EQ(screen->heroes(0)[1], next);
+    EXPECT_TRUE(screen->heroes(1).empty());
+}
+
+}  // namespace
+}  // namespace lineuptest

@@ -179,7 +179,7 @@ TEST_F(HeroTables, GrowthCostLookups) {
     breaks.ints({20001, 9, 9, 99}).endRow();  // a repeated id: the first row stays
     ASSERT_TRUE(Load(mgr().m_BreakThroughData, breaks));
     EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(20001)->iSouls, 30);
-    EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(30201)->aiShown[1], 4);
+    EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(30201)->iGold, 4);
     EXPECT_EQ(mgr().m_BreakThroughData.GetBreakThroughDataById(99999), nullptr);
 
     // Rows by position 1..R, whatever level the row carries.

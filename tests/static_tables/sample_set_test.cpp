@@ -108,6 +108,24 @@ TEST_F(SampleSet, TablesReferToRowsThatExist) {
         for (const auto& mat : evo->aMaterial) EXPECT_TRUE(itemOk(mat.iItemId ? 2 : 0, mat.iItemId));
     }
     for (int kind = 0; kind < 4; ++kind) EXPECT_NE(m.m_HeroLotteryData.GetLotteryDataByType(kind), nullptr);
+    // Breakthroughs: a row's next form is the next hero of its line, and a hero has a row
+    // exactly when it can break through.
+    for (const SHeroBreakData& b : m.m_BreakThroughData.rows()) {
+        const SHeroBaseData* from = m.m_HeroBaseData.GetHeroBaseByID(static_cast<unsigned>(b.iHeroId));
+        const SHeroBaseData* to = m.m_HeroBaseData.GetHeroBaseByID(static_cast<unsigned>(b.iResultHeroId));
+        ASSERT_TRUE(from && to) << b.iHeroId;
+        EXPECT_EQ(b.iResultHeroId, b.iHeroId + 1);
+        EXPECT_EQ(to->iId - to->iQuality, from->iId - from->iQuality) << b.iHeroId;
+        EXPECT_GT(b.iGold, 0) << b.iHeroId;
+        EXPECT_GT(from->iCanBreak, 0) << b.iHeroId << ": a row the page never offers";
+    }
+    int breaking = 0;
+    for (const SHeroBaseData& h : m.m_HeroBaseData.rows()) {
+        if (h.iCanBreak <= 0) continue;
+        ++breaking;
+        EXPECT_NE(m.m_BreakThroughData.GetBreakThroughDataById(static_cast<int>(h.iId)), nullptr) << h.iId;
+    }
+    EXPECT_GT(breaking, 0);
     EXPECT_EQ(m.m_PlayerBaseData.GetMaxLevel(), 60);
 
     // Stages: chapters name missions of their big chapter, waves name groups, groups monsters.

@@ -93,7 +93,7 @@ void CHeroBaseDataList::readBuffer() {
         r.iRaceBit = RaceBitOf(r.iRace);
         ReadInteger(r.iLevelLimit);
         ReadInteger(r.iLineOffset);
-        ReadInteger(r.iUnknown10);
+        ReadInteger(r.iCanBreak);
         for (int& s : r.aiSkill) ReadInteger(s);
         ReadFighterStats(r, r.afUnknown23);
         for (int& v : r.aiUnknown31) ReadInteger(v);
@@ -218,8 +218,8 @@ void CBreakThroughDataList::readBuffer() {
     for (int i = 0; i < GetRowNum(); ++i) {
         SHeroBreakData r;
         ReadInteger(r.iHeroId);
-        ReadInteger(r.aiShown[0]);
-        ReadInteger(r.aiShown[1]);
+        ReadInteger(r.iResultHeroId);
+        ReadInteger(r.iGold);
         ReadInteger(r.iSouls);
         m_rows.add(r, r.iHeroId);
     }

@@ -43,7 +43,7 @@ struct SHeroBaseData {
     int iRaceBit = 0;
     int iLevelLimit = 0;
     int iLineOffset = 0;
-    int iUnknown10 = 0;
+    int iCanBreak = 0;  // the hero breaks through into its next form when positive
     int aiSkill[4] = {};
     float fHpBase = 0, fHpGrowth = 0;
     float fAttackBase = 0, fAttackGrowth = 0;
@@ -176,15 +176,19 @@ private:
     CKeyedRows<SHeroEvolutionData> m_rows;
 };
 
+// One form's breakthrough: the next form is the hero row of iResultHeroId (the sample gives
+// base id + 1, which the result panel relies on to find the old form again).
 struct SHeroBreakData {
     int iHeroId = 0;
-    int aiShown[2] = {};
+    int iResultHeroId = 0;
+    int iGold = 0;
     int iSouls = 0;
 };
 
 class CBreakThroughDataList : public CProperty {
 public:
     const SHeroBreakData* GetBreakThroughDataById(int heroId) const { return m_rows.find(heroId); }
+    const CKeyedRows<SHeroBreakData>& rows() const { return m_rows; }
 
 protected:
     void readBuffer() override;

@@ -7,6 +7,7 @@
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Home/MainBottomLayer2.h"
 #include "UI/Home/RoleInfoLayer.h"
+#include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Seams/RankShopSeams.h"
 #include "UI/Home/TopLayers.h"
@@ -23,6 +24,10 @@ void CScreenPlayerHooks::RefreshFirstChargeState() {
 
 void CScreenPlayerHooks::RefreshJewelTime() {
     if (g_pCallEquipLayer) g_pCallEquipLayer->RefreshJewelTime();
+}
+
+void CScreenPlayerHooks::RefreshSkillsPage() {
+    if (IsPopupAvailable(kSkillPageShowInfoRefresh)) OpenPopup(kSkillPageShowInfoRefresh);
 }
 
 void RegisterHomeBars() {

@@ -13,6 +13,8 @@ public:
     void RefreshTopBar() override;
     void RefreshFirstChargeState() override;
     void RefreshJewelTime() override;
+    // The skills page while it exists (a page not registered: nothing, no line each second).
+    void RefreshSkillsPage() override;
 };
 
 void RegisterHomeBars();

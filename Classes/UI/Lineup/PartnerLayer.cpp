@@ -619,6 +619,13 @@ void CPartnerLayer::ShiftDeckOperaction() {
     }
 }
 
+// A breakthrough replaced a hero: the lists must not keep the destroyed one (the pages are
+// rebuilt from them on the next entry).
+void CPartnerLayer::ReloadDeckHeroLists() {
+    Data::g_player.GetDeckHeroInBag(m_Heroes[0], 0);
+    Data::g_player.GetDeckHeroInBag(m_Heroes[1], 1);
+}
+
 // ---------------------------------------------------------------- the picker's choice
 
 void CPartnerLayer::RecvDeckInfoAfterSelect() {

@@ -54,6 +54,7 @@ public:
     bool IsBenchModeAvailable() const;
     void AddQualityAndEvoFrame();
     void RecvDeckInfoAfterSelect() override;
+    void ReloadDeckHeroLists() override;
     bool IsAddingHero() const override { return m_bAdding; }
     void ClearAddingHero() override { m_bAdding = false; }
     void AutoBattleHeroIntoDeck(int position, Data::CHero* hero) override;

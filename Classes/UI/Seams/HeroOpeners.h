@@ -148,6 +148,9 @@ inline constexpr const char kEquipFenJiePopup[] = "CEquipFenJieSelectLayer";
 inline constexpr const char kSkillPageRefresh[] = "SkillLayer::SetSkillInfo";
 inline constexpr const char kBreakPageSoulsRefresh[] = "CTuPoLayer::SetCurDebrisNum";
 inline constexpr const char kEvolutionPageMaterialsRefresh[] = "CEvolutionLayer::SetCurMaterialNum";
+// The skills page's RefreshShowInfo, no argument: the player's clock changed the skill points or
+// their countdown (the player hook RefreshSkillsPage).
+inline constexpr const char kSkillPageShowInfoRefresh[] = "SkillLayer::RefreshShowInfo";
 
 // CMoneyProductLayer::ShareMoneyProductInstance(): the gold purchase pop-up, no argument (the
 // top bar's gold button opens the same name).
