@@ -1,6 +1,7 @@
 #pragma once
-// The options the host hands to the game itself: the random source's seed and the battle
-// trace. Applied after the options are read and before the game launches.
+// The options the host hands to the game itself: the random source's seed, the battle
+// trace and the start of the wall clock. Applied after the options are read and before the
+// game launches.
 #include <string>
 
 #include "options.h"

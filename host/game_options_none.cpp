@@ -7,8 +7,8 @@
 namespace host {
 
 bool applyGameOptions(const Options& options, std::string*) {
-    if (options.hasSeed || !options.battleTrace.empty())
-        std::fprintf(stderr, "dunmarrow-host: no game in this build: --seed and --battle-trace do nothing\n");
+    if (options.hasSeed || !options.battleTrace.empty() || options.hasClock)
+        std::fprintf(stderr, "dunmarrow-host: no game in this build: --seed, --battle-trace and --clock do nothing\n");
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 #include "keystore/device_key_store.h"
 
@@ -48,6 +50,34 @@ bool toFrameSize(const std::string& text, float* w, float* h) {
 
 }  // namespace
 
+bool parseLocalClock(const std::string& text, double* seconds) {
+    // Exactly "YYYY-MM-DD HH:MM:SS": digits where digits go, the separators where they go.
+    static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof kShape - 1) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (kShape[i] == 'd' ? !std::isdigit(c) : c != static_cast<unsigned char>(kShape[i])) return false;
+    }
+    auto number = [&](size_t at, size_t n) { return std::atoi(text.substr(at, n).c_str()); };
+    std::tm t{};
+    t.tm_year = number(0, 4) - 1900;
+    t.tm_mon = number(5, 2) - 1;
+    t.tm_mday = number(8, 2);
+    t.tm_hour = number(11, 2);
+    t.tm_min = number(14, 2);
+    t.tm_sec = number(17, 2);
+    t.tm_isdst = -1;
+    const std::tm asked = t;
+    const std::time_t at = std::mktime(&t);
+    if (at == static_cast<std::time_t>(-1)) return false;
+    // mktime rolls 31 February into March: such a date does not exist. (A local time that a
+    // daylight-saving change skips moves by the change and is kept.)
+    if (t.tm_year != asked.tm_year || t.tm_mon != asked.tm_mon || t.tm_mday != asked.tm_mday) return false;
+    if (asked.tm_hour > 23 || asked.tm_min > 59 || asked.tm_sec > 59) return false;
+    *seconds = static_cast<double>(at);
+    return true;
+}
+
 std::string usage() {
     return "usage: dunmarrow-host --assets DIR [options]\n"
            "Runs the game headless, the way the phone drives it.\n"
@@ -67,6 +97,8 @@ std::string usage() {
            "  --console           echo the console log to stderr\n"
            "  --seed N            seed the game's random source with N (0 to 4294967295) instead of the clock\n"
            "  --battle-trace FILE write a trace of every battle played (the battle runner's format)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"  start the game's wall clock at this local time (time zone\n"
+           "                      from the environment) and advance it with game time\n"
            "  --key-file FILE     the device key file that seals a remembered password (created when\n"
            "                      missing; refused inside the writable directory; default:\n"
            "                      $XDG_CONFIG_HOME/dunmarrow/device.key or ~/.config/dunmarrow/device.key)\n"
@@ -155,6 +187,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = static_cast<unsigned long>(seed);
             o.hasSeed = true;
+        } else if (name == "--clock") {
+            if (!takeValue() || !parseLocalClock(value, &o.clockStart))
+                return fail("--clock needs a local time \"YYYY-MM-DD HH:MM:SS\" that exists");
+            o.hasClock = true;
         } else if (name == "--battle-trace") {
             if (!takeValue() || value.empty()) return fail("--battle-trace needs a file name");
             o.battleTrace = value;

@@ -26,6 +26,10 @@ struct Options {
     bool hasSeed = false;
     unsigned long seed = 0;
     std::string battleTrace;    // every battle the host plays is traced into this file
+    // The game's wall clock starts at this local time (seconds since the epoch) and advances
+    // with game time.
+    bool hasClock = false;
+    double clockStart = 0;
     // The device key file that seals the remembered password. parseOptions fills in the user's
     // default (outside every writable folder); empty: no key, nothing is remembered.
     std::string keyFile;
@@ -41,5 +45,8 @@ struct ParseResult {
 // Parses and checks the arguments (argv[0] excluded). The assets folder must exist.
 ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
+// "YYYY-MM-DD HH:MM:SS" as local time (the TZ of the environment) into seconds since the epoch;
+// false for any other text or a date that does not exist.
+bool parseLocalClock(const std::string& text, double* seconds);
 
 }  // namespace host

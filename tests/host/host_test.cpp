@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -158,6 +159,50 @@ TEST(HostOptions, GoodOptionsAreTakenInBothSpellings) {
     EXPECT_FLOAT_EQ(r.options.frameHeight, 2160);
     EXPECT_TRUE(r.options.realTime && r.options.exitConfirms && r.options.console && r.options.hasInputText);
     EXPECT_EQ(r.options.inputText, "hello world");
+}
+
+// --clock reads local time in the environment's zone; a text of another shape or a date that
+// does not exist is refused, so a script never runs on a clock it did not ask for.
+TEST(HostOptions, ClockTakesALocalTimeThatExists) {
+    dmtest::TempDir tmp;
+    const char* savedTz = std::getenv("TZ");
+    const std::string saved = savedTz ? savedTz : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const struct {
+        const char* text;
+        bool ok;
+        double seconds;
+    } cases[] = {
+        {"2026-12-27 12:30:00", true, 1798374600},
+        {"2024-02-29 00:00:00", true, 1709164800},  // a leap day
+        {"2025-02-29 00:00:00", false, 0},
+        {"2026-04-31 10:00:00", false, 0},
+        {"2026-12-27 24:00:00", false, 0},
+        {"2026-12-27 12:60:00", false, 0},
+        {"2026-12-27 12:30", false, 0},
+        {"2026-12-27T12:30:00", false, 0},
+        {"2026-1a-27 12:30:00", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const host::ParseResult r = host::parseOptions({"--assets", tmp.path(), "--clock", c.text});
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (c.ok) {
+            EXPECT_TRUE(r.options.hasClock);
+            EXPECT_DOUBLE_EQ(r.options.clockStart, c.seconds);
+        } else {
+            EXPECT_NE(r.error.find("--clock"), std::string::npos) << r.error;
+        }
+    }
+    EXPECT_FALSE(host::parseOptions({"--assets", tmp.path()}).options.hasClock);
+    EXPECT_NE(host::usage().find("--clock"), std::string::npos);
+    if (savedTz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(HostScript, ParseErrorsNameTheLine) {

@@ -96,6 +96,10 @@ public:
     void UnloadAllEquip();
     void EquipReplaceOwnerForOndeckHero(CHero* newHero, const uint64_t equipmentIds[kHeroEquipSlots]);
     void SetTaoZhuangProVal();
+    // Another player's hero has no pieces of its own: the row shown in slot 1..4, for the suit.
+    void SetEquipRowByPos(int slot, const SEquipBaseData* row) {
+        if (slot >= 1 && slot <= kHeroEquipSlots) m_pSuitRows[slot - 1] = row;
+    }
     // Adds sign x the piece's three values to the equipment bonus.
     void AddEquipBonus(const SEquipBaseData* row, const float values[3], float sign);
     float GetEquipBonus(int type) const { return ValidProp(type) ? m_fEquipBonus[type] : 0.f; }

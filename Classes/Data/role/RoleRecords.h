@@ -11,9 +11,9 @@ namespace GameNet {
 // One lineup entry of a friend or guild-member record.
 struct SSDeckEntry {
     uint16_t wHeroId = 0;
-    uint8_t byUnused = 0;
+    uint8_t byEvoTimes = 0;
     int32_t iBattleVal = 0;
-    template <class V> void Visit(V& v) { v(wHeroId); v(byUnused); v(iBattleVal); }
+    template <class V> void Visit(V& v) { v(wHeroId); v(byEvoTimes); v(iBattleVal); }
 };
 
 // One single-charge step (16 bytes).

@@ -1,7 +1,7 @@
 #pragma once
-// The arena data as the battle reads and writes it: the chosen opponent's entry and lineup, the
-// player's rank and the after-battle flag. The opponent's heroes are owned here, so the battle's
-// fighters only borrow them; the arena screens fill the rest of this object as they land.
+// The arena data between server messages: the top list and the challenge list as received (the
+// ranking value replaced by the tier's honour), the own rank and rows, the chosen opponent and the
+// heroes built from a record. The heroes are owned here, so the battle's fighters only borrow them.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,28 @@ struct SRankBaseInfo {
     uint8_t byRest[940] = {};
     template <class V> void Visit(V& v) { v(qwRoleId); v(szName); v(cSex); v(wLevel); v(qwValue); v(iRank); v(byRest); }
 };
+// One of the 17 hero entries of a ranked role (55 bytes each, from byte 5 of byRest).
+struct SRankHeroEntry {
+    static constexpr int kCount = 17;
+    static constexpr size_t kSize = 55;
+    static constexpr size_t kFirstAt = 5;  // in byRest
+    struct SEquipSlot {
+        uint16_t wEquipId = 0;  // 0: empty slot
+        uint16_t wEnhanceLvl = 0;
+        uint8_t byRefineLvl = 0;
+    };
+    uint16_t wHeroId = 0;  // 0: empty entry
+    uint16_t wLevel = 0;
+    uint8_t byEvoTimes = 0;
+    uint32_t dwBattleValue = 0;
+    uint16_t wShengGeLvl = 0;
+    uint16_t wSkillLvl[4] = {};
+    SEquipSlot sEquip[4];
+    uint16_t wFatePercent[4] = {};
+};
+
+// Entry `index` (0..16) of the record; false, and entry left as it was, outside that range.
+bool ReadRankHeroEntry(const SRankBaseInfo& record, int index, SRankHeroEntry& entry);
 }  // namespace GameNet
 
 class CCompetitionRankData {
@@ -68,24 +90,59 @@ public:
     // ---- The two lists of the arena screen, filled by the rank replies in parts.
     static constexpr int kMaxTopRecords = 20;
     static constexpr int kMaxChallengeRecords = 8;
-    // Empty the top list (records, count, complete flag) / the list of opponents.
+    // Everything back to its first state: lists, counts and flags empty, own rank 0, indices -1.
+    void initialzieData();
+    // Empty the top list (records, count, complete flag, own index) / the list of opponents. An
+    // own index goes with its list: a player who fell out of a list has no row in it.
     void initializeAreanData();
     void initizlizeCompetitionData();
-    // Store at the index of the list's count and count it; false (nothing stored) when full.
+    // Store at the index of the list's count and count it, the ranking value replaced by the
+    // rank tier's honour and the player's own record noted; false (nothing stored) when full.
     bool initialzieAreanRankInfo(const GameNet::SRankBaseInfo& record);
     bool initialzieCompetitionRankInfo(const GameNet::SRankBaseInfo& record);
-    int getAreanRankCount() const { return m_iTopCount; }
-    int getCompetitionRankCount() const { return m_iChallengeCount; }
-    const GameNet::SRankBaseInfo& getAreanRankInfo(int index) const { return m_top[clampIndex(index, m_iTopCount)]; }
+    // The first honour row, in id order, whose tier holds the record's rank (compared unsigned)
+    // sets the ranking value to its honour; with no such row the record stays as received.
+    static void initialzieRankHonur(GameNet::SRankBaseInfo& record);
+    // That row's stones, 0 with no row.
+    static int getRankStone(const GameNet::SRankBaseInfo& record);
+    // When the record is the player's own: its index and its rank become the own ones.
+    void setMyAreanSelfRank(const GameNet::SRankBaseInfo& record, int index);
+    void setMyCompetitionSelfRank(const GameNet::SRankBaseInfo& record, int index);
+    int getAreanRankCount() const { return m_byTopCount; }
+    int getCompetitionRankCount() const { return m_byChallengeCount; }
+    const GameNet::SRankBaseInfo& getAreanRankInfo(int index) const { return m_top[clampIndex(index, m_byTopCount)]; }
     const GameNet::SRankBaseInfo& getCompetitionRankInfo(int index) const {
-        return m_challenge[clampIndex(index, m_iChallengeCount)];
+        return m_challenge[clampIndex(index, m_byChallengeCount)];
     }
-    void setTopComplete(int flag) { m_iTopComplete = flag; }
-    void setChallengeComplete(int flag) { m_iChallengeComplete = flag; }
-    int getTopComplete() const { return m_iTopComplete; }
-    int getChallengeComplete() const { return m_iChallengeComplete; }
-    // True once both lists are complete: the caller then opens or refreshes the arena screen.
-    bool initialzeDataFinish() const { return m_iTopComplete == 1 && m_iChallengeComplete == 1; }
+    // The own rows, -1 while the player's record is not in that list.
+    int getMyAreanIndex() const { return m_iSelfTopIdx; }
+    int getMyCompetitionIndex() const { return m_iSelfChallengeIdx; }
+    void setTopComplete(int flag) { m_byTopComplete = static_cast<uint8_t>(flag); }
+    void setChallengeComplete(int flag) { m_byChallengeComplete = static_cast<uint8_t>(flag); }
+    int getTopComplete() const { return m_byTopComplete; }
+    int getChallengeComplete() const { return m_byChallengeComplete; }
+    // True once both lists are complete and neither is empty: the caller then opens or refreshes
+    // the arena screen.
+    bool initialzeDataFinish() const {
+        return m_byTopComplete == 1 && m_byChallengeComplete == 1 && m_byTopCount > 0 && m_byChallengeCount > 0;
+    }
+
+    // The opponent chosen in the challenge list: its entry becomes the chosen opponent's. False,
+    // nothing changed, for an index outside the list.
+    bool setCompetitionIndex(int index);
+    int getCompetitionIndex() const { return m_iCompetitionIdx; }
+
+    // The heroes of top entry / challenge entry i, rebuilt (the earlier ones destroyed); false
+    // and nothing built for an index outside the list.
+    bool createRankPlayerAreanCHero(int index);
+    bool createRankPlayerCompetitionCHero(int index);
+    // Builds the heroes of the record's nonzero hero entries into list, in entry order: level,
+    // evolution, ShengGe, skills and fates from the entry, the bonuses of its equipment, the suit
+    // bonus with two or more pieces, then the passives over the whole list. Missing hero or
+    // equipment rows are skipped.
+    static void newCHero(const GameNet::SRankBaseInfo& record, std::vector<std::unique_ptr<Data::CHero>>& list);
+    const std::vector<std::unique_ptr<Data::CHero>>& getAreanHeroes() const { return m_topHeroes; }
+    void releaseAreanRankVector();
 
     // True when a won challenge swaps the ranks: the opponent's rank number is smaller (better)
     // than the player's own.
@@ -97,12 +154,17 @@ private:
     GameNet::SRankBaseInfo m_opponent;
     GameNet::SRankBaseInfo m_top[kMaxTopRecords];
     GameNet::SRankBaseInfo m_challenge[kMaxChallengeRecords];
-    int m_iTopCount = 0;
-    int m_iChallengeCount = 0;
-    int m_iTopComplete = 0;
-    int m_iChallengeComplete = 0;
+    uint8_t m_byTopComplete = 0;
+    uint8_t m_byChallengeComplete = 0;
+    uint8_t m_byChallengeCount = 0;
+    uint8_t m_byTopCount = 0;
     int m_iSelfRank = 0;
+    int m_iCompetitionIdx = -1;
+    int m_iSelfChallengeIdx = -1;
+    int m_iSpare = -1;
+    int m_iSelfTopIdx = -1;
     int m_iAfterBattle = 0;
+    std::vector<std::unique_ptr<Data::CHero>> m_topHeroes;
     std::vector<std::unique_ptr<Data::CHero>> m_heroes;
 };
 

@@ -1,0 +1,25 @@
+#include "UI/Events/EventLayouts.h"
+
+namespace Dunmarrow {
+namespace EventLayouts {
+
+// Item 0 of a page's list is its row model; the sample layouts tag it 1000, the tag the
+// first built row gets too. The hub's eleven check boxes are read by index (tests/events_hub
+// checks their count and red dots).
+const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
+    static const std::vector<LoginLayouts::SLayoutLookups> lookups = {
+        {EventMainLayout::kFile,
+         {EventMainLayout::kPageArea, EventMainLayout::kTabList, EventMainLayout::kLeftArrow,
+          EventMainLayout::kRightArrow}},
+        {EventRewardLayout::kFile,
+         {"4", "4/1000/300", "4/1000/400", "4/1000/3", "4/1000/600", "4/1000/600/2", "4/1000/600/1", "4/1000/100",
+          "4/1000/101", "4/1000/102", "4/1000/103"}},
+        {EverydaySignLayout::kFile,
+         {"2", "2/1000/300", "2/1000/400", "2/1000/3", "2/1000/600", "2/1000/600/2", "2/1000/600/1", "2/1000/100",
+          "2/1000/101", "2/1000/102", "2/1000/103"}},
+    };
+    return lookups;
+}
+
+}  // namespace EventLayouts
+}  // namespace Dunmarrow
