@@ -12,8 +12,9 @@ struct SItemCell {
     Item* item = nullptr;  // null when it cannot be made
 };
 
-template <class Item>
-SItemCell<Item> ItemTableCell(eng::TableView* table, int tag, const eng::Vec2& itemPosition) {
+// `make` builds the item of a new cell (it may return null).
+template <class Item, class Make>
+SItemCell<Item> ItemTableCell(eng::TableView* table, int tag, const eng::Vec2& itemPosition, Make make) {
     SItemCell<Item> out;
     out.cell = table->dequeueCell();
     if (!out.cell) out.cell = eng::TableViewCell::create();
@@ -21,11 +22,16 @@ SItemCell<Item> ItemTableCell(eng::TableView* table, int tag, const eng::Vec2& i
         out.item = dynamic_cast<Item*>(held);
         return out;
     }
-    out.item = Item::create();
+    out.item = make();
     if (!out.item) return out;
     out.item->setPosition(itemPosition);
     out.cell->addChild(out.item, 0, tag);
     return out;
+}
+
+template <class Item>
+SItemCell<Item> ItemTableCell(eng::TableView* table, int tag, const eng::Vec2& itemPosition) {
+    return ItemTableCell<Item>(table, tag, itemPosition, [] { return Item::create(); });
 }
 
 }  // namespace Dunmarrow

@@ -9,6 +9,7 @@
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/NetRequestSend.h"
+#include "UI/Common/ItemTableCell.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Equip/Picker/EquipPickerRules.h"
 #include "UI/Login/LoginLayouts.h"
@@ -141,20 +142,17 @@ unsigned int CEquipBulkSelectLayer::numberOfCellsInTableView(eng::TableView*) {
 }
 
 eng::TableViewCell* CEquipBulkSelectLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    auto* item = dynamic_cast<CEquipSelectListItem*>(cell->getChildByTag(EquipPicker::kItemTag));
-    if (!item) {
+    const auto made = ItemTableCell<CEquipSelectListItem>(table, EquipPicker::kItemTag, kItemPosition, [this] {
         // The list's own priority, so that the decompose confirmation above covers the cells.
-        item = CEquipSelectListItem::create(this, m_iMode, EquipPicker::kListPriority);
-        if (!item) return cell;
-        item->retain();
-        m_Cells.push_back(item);
-        item->setPosition(kItemPosition);
-        cell->addChild(item, 0, EquipPicker::kItemTag);
-    }
-    if (idx < m_Pieces.size()) item->SetSelectItemEquipInfo(m_Pieces[idx]);
-    return cell;
+        CEquipSelectListItem* item = CEquipSelectListItem::create(this, m_iMode, EquipPicker::kListPriority);
+        if (item) {
+            item->retain();
+            m_Cells.push_back(item);
+        }
+        return item;
+    });
+    if (made.item && idx < m_Pieces.size()) made.item->SetSelectItemEquipInfo(m_Pieces[idx]);
+    return made.cell;
 }
 
 }  // namespace Dunmarrow

@@ -19,6 +19,7 @@
 #include "UI/HeroList/HeroListCommon.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Tips/NetDelayLayer.h"
+#include "UI/Common/ItemTableCell.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "engine/ui/text_widgets.h"
 
@@ -182,19 +183,16 @@ unsigned int CEquipSelectListLayer::numberOfCellsInTableView(eng::TableView*) {
 }
 
 eng::TableViewCell* CEquipSelectListLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    auto* item = dynamic_cast<CEquipSelectListItem*>(cell->getChildByTag(EquipPicker::kItemTag));
-    if (!item) {
-        item = CEquipSelectListItem::create(this, m_iMode, EquipPicker::kPickerPriority);
-        if (!item) return cell;
-        item->retain();
-        m_Cells.push_back(item);
-        item->setPosition(kItemPosition);
-        cell->addChild(item, 0, EquipPicker::kItemTag);
-    }
-    if (idx < m_Pieces.size()) item->SetSelectItemEquipInfo(m_Pieces[idx]);
-    return cell;
+    const auto made = ItemTableCell<CEquipSelectListItem>(table, EquipPicker::kItemTag, kItemPosition, [this] {
+        CEquipSelectListItem* item = CEquipSelectListItem::create(this, m_iMode, EquipPicker::kPickerPriority);
+        if (item) {
+            item->retain();
+            m_Cells.push_back(item);
+        }
+        return item;
+    });
+    if (made.item && idx < m_Pieces.size()) made.item->SetSelectItemEquipInfo(m_Pieces[idx]);
+    return made.cell;
 }
 
 void OpenEquipSelectListLayer(int mode) {
