@@ -311,6 +311,38 @@ void CEventMainLayer::updateEventLayer(int kind) {
     if (page && page->GetRootWidget()) page->updateLayerInfo();
 }
 
+void CEventMainLayer::UpdateEventPage(int kind) {
+    if (kind == ET_MONTH_CARD) {
+        updateEventLayer(kind);
+        return;
+    }
+    CInitializeProgress* page = GetPage(kind);
+    if (page && page->GetRootWidget()) page->updateLayerInfo();
+}
+
+void CEventMainLayer::ShowCZSuccessionTime() {
+    CInitializeProgress* page = GetPage(ET_CHARGE_SUCCESSION);
+    if (page && page->GetRootWidget()) page->ShowCountdown();
+}
+
+void CEventMainLayer::ShowPlotCompetitionTime() {
+    CInitializeProgress* page = GetPage(ET_PLOT_COMPETITION);
+    if (page && page->GetRootWidget()) page->ShowCountdown();
+}
+
+void CEventMainLayer::RefreshCZSuccessionButtons() {
+    CInitializeProgress* page = GetPage(ET_CHARGE_SUCCESSION);
+    if (page && page->GetRootWidget()) page->RefreshBtnState();
+}
+
+void CEventMainLayer::ExtraChargeStep(bool total, int change, int step, bool fromServer) {
+    // The extra-charge pages' own issue decides removal and switching; until then a running
+    // step only updates its countdown.
+    const int kind = total ? ET_TOTAL_EXTRA_CHARGE : ET_EACH_EXTRA_CHARGE;
+    CInitializeProgress* page = GetPage(kind);
+    if (change == 2 && page && page->GetRootWidget()) page->ShowExtraChargeTime(step, fromServer);
+}
+
 void CEventMainLayer::ReceiveFromServerForOpenServerAward() {
     if (g_GuideId == kOpenServerGuideStep && g_pGrayBackground) g_pGrayBackground->AddArrowGuideStep();
     OpenNercomerGuide(kOpenServerNextGuide);

@@ -55,6 +55,12 @@ public:
     void RefreshEventActivityForReconnect() override;
     void updateEventLayer(int kind) override;
     void ReceiveFromServerForOpenServerAward() override;
+    // The player model's page hooks: each reaches the page of its kind while that page is built.
+    void UpdateEventPage(int kind) override;
+    void ShowCZSuccessionTime() override;
+    void ShowPlotCompetitionTime() override;
+    void RefreshCZSuccessionButtons() override;
+    void ExtraChargeStep(bool total, int change, int step, bool fromServer) override;
     void SwitchEachExtraCharge(int activityId, bool force);
     void SwitchTotalExtraCharge(int activityId, bool force);
     void SetLeftAndRightArrowVisible(int state);

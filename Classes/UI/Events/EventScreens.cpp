@@ -9,6 +9,8 @@
 #include "UI/Events/EventPageTable.h"
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/MainBottomLayer2.h"
+#include "UI/Events/InitializeProgress.h"
+#include "UI/Seams/EventSeams.h"
 #include "UI/Seams/PopupRegistry.h"
 
 namespace Dunmarrow {
@@ -19,6 +21,7 @@ static_assert(std::string_view(kEventPageDoor) == std::string_view(SideBarDoors:
 void RegisterEventScreens() {
     Game::RegisterInterfaceFactory(Game::UILT_EventMain, [] { return static_cast<eng::Node*>(CEventMainLayer::create()); });
     Event::RegisterEventPages();
+    SetPrayWindowSource([] { return Event::PrayWindowAtHour(Event::LocalHourNow()); });
     RegisterPopupFactory(kEventPageDoor, [](const std::any& argument) {
         const int* kind = std::any_cast<int>(&argument);
         if (!kind) {

@@ -41,6 +41,10 @@ public:
     virtual void updateLayerInfo() {}
     virtual void SwitchToExtraCharge(int /*activityId*/, bool /*force*/) {}
     virtual void RefreshBtnState() {}
+    // The player model's second tick for a page with a countdown (plot, consecutive charge);
+    // an extra-charge step that still runs (`step` is the model's current step).
+    virtual void ShowCountdown() {}
+    virtual void ShowExtraChargeTime(int /*step*/, bool /*fromServer*/) {}
 
     // One step of the build state machine.
     void InitializeUpdate();

@@ -7,6 +7,7 @@
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Home/MainBottomLayer2.h"
 #include "UI/Home/RoleInfoLayer.h"
+#include "UI/Seams/EventSeams.h"
 #include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Seams/RankShopSeams.h"
@@ -28,6 +29,32 @@ void CScreenPlayerHooks::RefreshJewelTime() {
 
 void CScreenPlayerHooks::RefreshSkillsPage() {
     if (IsPopupAvailable(kSkillPageShowInfoRefresh)) OpenPopup(kSkillPageShowInfoRefresh);
+}
+
+int CScreenPlayerHooks::CurrentPrayWindow() const { return CurrentPrayWindowFromSource(); }
+
+void CScreenPlayerHooks::UpdateEventPage(int kind) {
+    if (g_pEventMainLayer) g_pEventMainLayer->UpdateEventPage(kind);
+}
+
+void CScreenPlayerHooks::RemoveEventPage(int kind) {
+    if (g_pEventMainLayer) g_pEventMainLayer->RemoveNoUseActivityLayer(kind);
+}
+
+void CScreenPlayerHooks::ShowCZSuccessionTime() {
+    if (g_pEventMainLayer) g_pEventMainLayer->ShowCZSuccessionTime();
+}
+
+void CScreenPlayerHooks::ShowPlotCompetitionTime() {
+    if (g_pEventMainLayer) g_pEventMainLayer->ShowPlotCompetitionTime();
+}
+
+void CScreenPlayerHooks::RefreshCZSuccessionButtons() {
+    if (g_pEventMainLayer) g_pEventMainLayer->RefreshCZSuccessionButtons();
+}
+
+void CScreenPlayerHooks::ExtraChargeStep(bool total, Data::EExtraChargeChange change, int step, bool fromServer) {
+    if (g_pEventMainLayer) g_pEventMainLayer->ExtraChargeStep(total, static_cast<int>(change), step, fromServer);
 }
 
 void RegisterHomeBars() {

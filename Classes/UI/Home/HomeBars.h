@@ -15,6 +15,14 @@ public:
     void RefreshJewelTime() override;
     // The skills page while it exists (a page not registered: nothing, no line each second).
     void RefreshSkillsPage() override;
+    // The events hub's pages, while the hub exists.
+    int CurrentPrayWindow() const override;
+    void UpdateEventPage(int kind) override;
+    void RemoveEventPage(int kind) override;
+    void ShowCZSuccessionTime() override;
+    void ShowPlotCompetitionTime() override;
+    void RefreshCZSuccessionButtons() override;
+    void ExtraChargeStep(bool total, Data::EExtraChargeChange change, int step, bool fromServer) override;
 };
 
 void RegisterHomeBars();

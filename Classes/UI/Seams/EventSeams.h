@@ -37,8 +37,22 @@ public:
     // The recharge reply: whether the hub lists a page of that event type, and its removal.
     virtual bool HasActivityPage(int /*type*/) const { return false; }
     virtual void RemoveNoUseActivityLayer(int /*type*/) {}
+    // The player model's page hooks, handed on by the screens' player hooks: a page's refresh
+    // (4 month card), the countdowns of the plot and consecutive-charge pages, the consecutive
+    // page's buttons and an extra-charge step (`change` is the player model's
+    // EExtraChargeChange: 0 remove the page, 1 switch, 2 show the time).
+    virtual void UpdateEventPage(int /*kind*/) {}
+    virtual void ShowCZSuccessionTime() {}
+    virtual void ShowPlotCompetitionTime() {}
+    virtual void RefreshCZSuccessionButtons() {}
+    virtual void ExtraChargeStep(bool /*total*/, int /*change*/, int /*step*/, bool /*fromServer*/) {}
 };
 extern IEventMainLayer* g_pEventMainLayer;
+
+// The pray window (0 or 1, -1 outside) of the local time now, as the pray page tells it; the
+// events screens install it at start (none: -1).
+void SetPrayWindowSource(int (*source)());
+int CurrentPrayWindowFromSource();
 
 class IAuguryLayer {
 public:

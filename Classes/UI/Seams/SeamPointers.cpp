@@ -14,4 +14,10 @@ IMoneyProductLayer* g_pMoneyProductLayer = nullptr;
 IEventMainLayer* g_pEventMainLayer = nullptr;
 IAuguryLayer* g_pAuguryLayer = nullptr;
 
+namespace {
+int (*g_prayWindowSource)() = nullptr;
+}
+void SetPrayWindowSource(int (*source)()) { g_prayWindowSource = source; }
+int CurrentPrayWindowFromSource() { return g_prayWindowSource ? g_prayWindowSource() : -1; }
+
 }  // namespace Dunmarrow
