@@ -53,4 +53,13 @@ extern IDeckHeroesLayer* g_pDeckHeroesLayer;
 // the pop-up registration point (no argument).
 inline constexpr const char kFriendSearchPopup[] = "CFriendSearchLayer";
 
+// The private chat window (`OpenFriendMessageLayer(opener, friend)`), through the pop-up
+// registration point: opener 1 the friend list, 2 the mail box. The window keeps the friend's
+// id and looks the friend up each time, so no window holds a freed friend.
+inline constexpr const char kFriendMessagePopup[] = "CFriendMessageLayer";
+struct SFriendMessageOpen {
+    int iOpener = 1;
+    uint64_t qwFriendId = 0;
+};
+
 }  // namespace Dunmarrow
