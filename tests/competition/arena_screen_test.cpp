@@ -3,6 +3,8 @@
 // exchange up to its booked purchase, and the screen's visits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "Data/doc/ScoreShopData.h"
@@ -260,6 +262,45 @@ TEST_F(ArenaScreen, AChallengeSendsTheOpponentsRoleIdAndBuildsItsHeroes) {
     EXPECT_EQ(arena.getCompetitionHeroCount(), 1);
     ASSERT_NE(g_pNetDelayLayer, nullptr);
     EXPECT_TRUE(g_pNetDelayLayer->isImageVisible()) << "with the spinner";
+    RemoveNetDelayLayer();
+
+    // A row filled before the list shrank names no opponent any more: nothing is built or sent.
+    CCompetitionRankItem* stale = rankRow(4);
+    arena.initizlizeCompetitionData();
+    arena.initialzieCompetitionRankInfo(ranked(80001, 1, "R"));
+    arena.releaseCompetitionVector();
+    sent_.clear();
+    stale->BtnChallenge();
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(arena.getCompetitionIndex(), -1);
+    EXPECT_EQ(arena.getCompetitionHeroCount(), 0);
+    EXPECT_TRUE(consoleHas("no challenge record 4 of 1: nothing sent"));
+}
+
+TEST_F(ArenaScreen, ARowShowsANameAsTheValidTextInsideItsField) {
+    const struct {
+        const char* what;
+        std::string field;  // the 24 bytes as they came, zero-padded
+        std::string shown;
+    } cases[] = {
+        {"all 24 bytes, no terminator", std::string(24, 'N'), std::string(24, 'N')},
+        {"a bad byte", std::string("Ab\xFF" "cd"), "Ab"},
+        {"a character cut at the end", std::string(22, 'x') + "\xC3", std::string(22, 'x')},
+        {"two-byte characters", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+    };
+    CCompetitionLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    CCompetitionRankData& arena = *CCompetitionRankData::ShareData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameNet::SRankBaseInfo record = ranked(80001, 1, "");
+        std::memcpy(record.szName, c.field.data(), std::min(c.field.size(), sizeof record.szName));
+        arena.initizlizeCompetitionData();
+        arena.initialzieCompetitionRankInfo(record);
+        screen->RefreshRankTableView();
+        ASSERT_NE(rankRow(0), nullptr);
+        EXPECT_EQ(rowText(rankRow(0), RankItemLayout::kName), c.shown);
+    }
 }
 
 TEST_F(ArenaScreen, WithoutChallengesLeftTheArenasBuyMorePopUpOrTip89AndNoChallengeIsSent) {
@@ -289,10 +330,13 @@ TEST_F(ArenaScreen, WithoutChallengesLeftTheArenasBuyMorePopUpOrTip89AndNoChalle
                 EXPECT_EQ(sent_[0].id, 3);
                 EXPECT_EQ(sent_[0].payload, std::vector<uint8_t>({3, 0, 0, 0, 0}));
                 role.byArenaChallengeUsed = 0;
+                EXPECT_FALSE(screen->getTouchGroup()->isTouchEnabled()) << "the screen waits under the pop-up";
                 g_pBattleReminder->RecvMsgFromServer(3, 0);
                 frame(0.f);
                 EXPECT_EQ(screen->challengesLabel()->getStringValue(), "10/10");
                 EXPECT_EQ(g_pBattleReminder, nullptr);
+                EXPECT_TRUE(screen->getTouchGroup()->isTouchEnabled());
+                EXPECT_TRUE(screen->rankTable()->isTouchEnabled());
                 role.byArenaChallengeUsed = 10;
             } else {
                 EXPECT_EQ(lastTip(), Game::GameString(89));
@@ -411,6 +455,28 @@ TEST_F(ArenaScreen, ABuyThatCannotGoOnSaysWhyAndOpensNothing) {
         else EXPECT_EQ(GameNet::g_iGameNetStatus.load(), 3) << statusBefore;
     }
     GameNet::g_iGameNetStatus = 0;
+}
+
+TEST_F(ArenaScreen, LeavingAtGuideStep1192MovesTheGuideOn) {
+    // id, advance, screen, deferred, group end, text, x, y, group, finger only
+    loadGuide({{1192, 1, 25, 0, 0, "", 384, 180, 50, 1}, {1193, 0, 16, 0, 1, "Home", 384, 640, 50, 0}});
+    CCompetitionLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    g_GuideId = 1191;
+    g_bInTheSameLayer = 0;
+    ASSERT_EQ(OpenDifferentLayerNoviceGuide(), 1);
+    ASSERT_EQ(g_GuideId, 1192);
+    sent_.clear();
+    eng::Node* parent = screen->getParent();
+    screen->retain();
+    screen->removeFromParentAndCleanup(false);
+    // The next step belongs to another screen: the step is reported done and the mask goes, so
+    // the next screen's entry shows 1193.
+    EXPECT_EQ(guideReports(), std::vector<int>{1192});
+    EXPECT_FALSE(IsNoviceGuideOpen());
+    EXPECT_EQ(g_bInTheSameLayer, 0);
+    parent->addChild(screen);
+    screen->release();
 }
 
 }  // namespace
