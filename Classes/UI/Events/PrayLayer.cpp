@@ -29,6 +29,13 @@ CPrayLayer* s_pPrayLayer = nullptr;
 const eng::Vec2 kEffectPoint(384, 640);
 constexpr int kEffectLoop = -1;
 
+// The window rule on the local time now (the shell's wall clock, the environment's time zone).
+bool InWindowNow(int& window) {
+    const std::time_t now = static_cast<std::time_t>(Engine::wallClockSeconds());
+    std::tm local{};
+    return CPrayLayer::IsInRightTime(localtime_r(&now, &local), window);
+}
+
 }  // namespace
 
 bool CPrayLayer::IsInRightTime(const std::tm* localTime, int& window) {
@@ -44,11 +51,8 @@ bool CPrayLayer::IsInRightTime(const std::tm* localTime, int& window) {
 }
 
 int CPrayLayer::CurrentWindow() {
-    const std::time_t now = static_cast<std::time_t>(Engine::wallClockSeconds());
-    std::tm local{};
     int window = 0;
-    if (!IsInRightTime(localtime_r(&now, &local), window)) return -1;
-    return window;
+    return InWindowNow(window) ? window : -1;
 }
 
 CPrayLayer* CPrayLayer::Instance() { return s_pPrayLayer; }
@@ -89,10 +93,8 @@ void CPrayLayer::prepareProgress() {
 }
 
 void CPrayLayer::RefreshUpdate() {
-    const std::time_t now = static_cast<std::time_t>(Engine::wallClockSeconds());
-    std::tm local{};
     int window = 0;
-    const bool inWindow = IsInRightTime(localtime_r(&now, &local), window);
+    const bool inWindow = InWindowNow(window);
     m_iPrayWindow = window;
     if (!m_pPrayBtn) return;
     const bool open = inWindow && !Data::g_player.GetGameFlag(Data::EGF_PRAY_0 + window);
