@@ -20,6 +20,7 @@
 #include "GameLogic/Net/GameNetManager.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Stage/results/StageResults.h"
+#include "UI/Tips/ItemTipInfoLayer.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "deck_fixture.h"
 #include "engine/audio_engine.h"
@@ -400,6 +401,14 @@ TEST_F(ArenaScreen, AnHonourRowShowsItsLimitLeftAndBuysAtMostThatManyOnce) {
     EXPECT_EQ(row->limitLabel()->getStringValue(), Game::FormatGameStringInt(99, 3));
     EXPECT_EQ(row->limitLabel()->getColor().g, 0);
     EXPECT_EQ(row->buyButton()->getTag(), 1);
+
+    // The goods' tooltip while the picture is held, at x 128 and the touch's height.
+    row->ShowInfo(eng::ui::TouchEventType::Began, eng::Vec2(300, 500));
+    ASSERT_NE(g_pItemTipInfoLayer, nullptr);
+    EXPECT_EQ(g_pItemTipInfoLayer->getPosition().x, 128.f);
+    EXPECT_EQ(g_pItemTipInfoLayer->getPosition().y, 500.f);
+    row->ShowInfo(eng::ui::TouchEventType::Canceled, eng::Vec2(300, 500));
+    EXPECT_EQ(g_pItemTipInfoLayer, nullptr);
 
     // 500 honour buy four at 110; the limit leaves three.
     press(row->buyButton());
