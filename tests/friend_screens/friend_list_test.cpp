@@ -156,6 +156,24 @@ TEST_F(FriendList, ThePortraitOpensTheLineupCardWithDeleteAndChatAsksForThePriva
     frame(0.01f);
 }
 
+TEST_F(FriendList, AFriendDeletedByTheServerLeavesTheListAndClosesTheLineupCard) {
+    list(0, {{11, "Ada", 1}, {12, "Bo", 0}});
+    CFriendRankLayer* screen = openList();
+    ASSERT_NE(screen, nullptr);
+    CFriendRankItemLayer* ada = rowOf(screen, 11);
+    touchWidget(FindWidget(ada->layoutRoot(), FriendRankRowLayout::kPortrait));
+    ASSERT_NE(g_pDeckHeroesLayer, nullptr);
+    Bytes id;
+    put64(id, 11);
+    receive(GameNet::NET_GS_FRIEND_DELETE, id);
+    frame(0.01f);
+    EXPECT_EQ(g_pDeckHeroesLayer, nullptr);
+    ASSERT_EQ(screen->friends().size(), 1u);
+    EXPECT_EQ(screen->friends()[0]->GetUniqueID(), 12u);
+    EXPECT_EQ(labelText(screen->getLayoutRoot(), kCount), "1/20");
+    EXPECT_EQ(rowOf(screen, 11), nullptr);
+}
+
 TEST_F(FriendList, TheMailButtonAdvancesTheGuideAtStep1411AndTheSearchButtonInGroup43) {
     static const std::vector<homebarstest::SGuideRowSpec> rows = {
         {1411, 0, 13, 0, 1, "", 150, 1060, 40, 1},

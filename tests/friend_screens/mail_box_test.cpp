@@ -126,9 +126,9 @@ TEST_F(MailBox, AcceptRefuseAndClaimSendTheirBytesWithTheOverlay) {
     sent_.clear();
     box->OnAll();
     ASSERT_EQ(friendRequests().size(), 1u);
-    Bytes all{2};
-    put64(all, 21);
-    put64(all, 22);
+    Bytes all{2};  // the requesters in list (bag) order
+    for (const Data::CFriend* f : box->list(1)) put64(all, f->GetUniqueID());
+    ASSERT_EQ(box->list(1).size(), 2u);
     EXPECT_EQ(friendRequests()[0].payload, all);
 
     sent_.clear();
@@ -201,8 +201,12 @@ TEST_F(MailBox, TheClaimReplyRedrawsTheGiftTabAndTheCloseRefreshesTheListsDot) {
     receive(GameNet::NET_GS_FRIEND_RECIVEPHYSICAL, reply);
     EXPECT_EQ(labelText(box->getLayoutRoot(), kTitleCount), "5");
     EXPECT_FALSE(widget(box, kTabDots[2])->isVisible());
+    ASSERT_NE(g_pFriendRankLayer, nullptr);
+    g_pFriendRankLayer->UpdateMailFlag(true);
     box->OnClose();
     frame(0.01f);
+    auto* list = dynamic_cast<CGameBaseLayer*>(g_pFriendRankLayer);
+    EXPECT_FALSE(FindWidget(list->getLayoutRoot(), FriendRankLayout::kMailDot)->isVisible()) << "nothing left pending";
     EXPECT_EQ(g_pFriendMailLayer, nullptr);
     EXPECT_TRUE(consoleHas("{CFriendMailLayer}: destroy now!"));
 }
