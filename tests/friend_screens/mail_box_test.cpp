@@ -3,6 +3,7 @@
 #include "UI/Friend/FriendLayouts.h"
 #include "UI/Friend/FriendMailItemLayer.h"
 #include "UI/Friend/FriendMailLayer.h"
+#include "engine/director.h"
 #include "friend_fixture.h"
 
 namespace friendtest {
@@ -203,8 +204,12 @@ TEST_F(MailBox, TheClaimReplyRedrawsTheGiftTabAndTheCloseRefreshesTheListsDot) {
     EXPECT_FALSE(widget(box, kTabDots[2])->isVisible());
     ASSERT_NE(g_pFriendRankLayer, nullptr);
     g_pFriendRankLayer->UpdateMailFlag(true);
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    const eng::TouchHandler* handler = box;
+    ASSERT_TRUE(touches->hasHandler(handler));
     box->OnClose();
     frame(0.01f);
+    EXPECT_FALSE(touches->hasHandler(handler)) << "the box's own touch handler goes with it";
     auto* list = dynamic_cast<CGameBaseLayer*>(g_pFriendRankLayer);
     EXPECT_FALSE(FindWidget(list->getLayoutRoot(), FriendRankLayout::kMailDot)->isVisible()) << "nothing left pending";
     EXPECT_EQ(g_pFriendMailLayer, nullptr);

@@ -5,6 +5,7 @@
 #include "UI/Friend/FriendSearchItemLayer.h"
 #include "UI/Friend/FriendSearchLayer.h"
 #include "friend_fixture.h"
+#include "engine/director.h"
 #include "java/java_side.h"
 
 namespace friendtest {
@@ -182,7 +183,9 @@ TEST_F(FriendSearch, TheInputDialogsTextReachesTheLabelOnTheNextFrameAndNeverACl
     EXPECT_FALSE(Platform::hasInputInfoCallback());
 }
 
-TEST_F(FriendSearch, WhileOpenItSwallowsTheTouchesItsWidgetsLeave) {
+TEST_F(FriendSearch, WhileOpenItSwallowsTheTouchesItsWidgetsLeaveAndClosedItLeavesNothingBehind) {
+    eng::TouchDispatcher* touches = eng::Director::getInstance()->getTouchDispatcher();
+    const size_t handlersBefore = touches->handlerCount();
     CFriendSearchLayer* box = openWithBatch();
     ASSERT_NE(box, nullptr);
     eng::Touch t;
@@ -193,6 +196,14 @@ TEST_F(FriendSearch, WhileOpenItSwallowsTheTouchesItsWidgetsLeave) {
     sent_.clear();
     dmtest::tapCentre(addBtn(rowOf(box, 34)));
     EXPECT_EQ(sentOf(9, GameNet::NET_GS_FRIEND_ADD).size(), 1u);
+    EXPECT_TRUE(touches->hasHandler(box));
+
+    box->OnInputBtn();
+    box->OnClose();
+    frame(0.01f);
+    EXPECT_EQ(g_pFriendSearchLayer, nullptr);
+    EXPECT_EQ(touches->handlerCount(), handlersBefore) << "no touch handler left";
+    EXPECT_FALSE(Platform::hasInputInfoCallback());
 }
 
 }  // namespace
