@@ -86,6 +86,17 @@ TEST_F(FriendsRoad, TheFriendScreensSendWhatTheirButtonsAskAndShowTheAnswers) {
     EXPECT_NE(listScreen.find("Aldric"), std::string::npos);
     EXPECT_NE(listScreen.find("Brenna"), std::string::npos);
     EXPECT_NE(listScreen.find("2/20"), std::string::npos);
+    // After the give the button is gone; after the accept-all the list holds all four friends.
+    const size_t firstDumpEnd = run.console.find("player dump end", firstDump);
+    const std::string givenScreen =
+        run.console.substr(firstDumpEnd, run.console.find("player dump begin", firstDumpEnd) - firstDumpEnd);
+    EXPECT_NE(givenScreen.find("| name FriendChatBtn |"), std::string::npos) << givenScreen;
+    EXPECT_EQ(givenScreen.find("| name FriendGiveBtn |"), std::string::npos) << givenScreen;
+    const size_t mailGone = run.console.find("{CFriendMailLayer}: destroy now!");
+    const std::string afterMail = run.console.substr(mailGone, run.console.find("{CFriendSearchLayer}: create now!") - mailGone);
+    EXPECT_NE(afterMail.find("4/20"), std::string::npos) << afterMail;
+    EXPECT_NE(afterMail.find("Corwin"), std::string::npos);
+    EXPECT_NE(afterMail.find("Daria"), std::string::npos);
     const size_t searchShown = run.console.find("{CFriendSearchLayer}: create now!");
     const std::string searchScreen = run.console.substr(searchShown, run.console.find("player dump begin", searchShown) - searchShown);
     EXPECT_NE(searchScreen.find("Eadric"), std::string::npos) << searchScreen;
