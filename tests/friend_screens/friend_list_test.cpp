@@ -156,6 +156,25 @@ TEST_F(FriendList, ThePortraitOpensTheLineupCardWithDeleteAndChatAsksForThePriva
     frame(0.01f);
 }
 
+TEST_F(FriendList, ChatOpensThePrivateWindowAsTheListsWithTheFriendsIdAndAnUnreadChatLightsTheDot) {
+    std::vector<std::pair<int, uint64_t>> opened;
+    RegisterPopupFactory(kFriendMessagePopup, [&opened](const std::any& argument) {
+        if (const auto* open = std::any_cast<SFriendMessageOpen>(&argument)) opened.emplace_back(open->iOpener, open->qwFriendId);
+    });
+    list(0, {{11, "Ada"}, {12, "Bo"}});
+    Data::g_player.GetFriend(12)->SetUnreadChat(1);
+    CFriendRankLayer* screen = openList();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(dotShown(screen));
+    touchWidget(FindWidget(rowOf(screen, 12)->layoutRoot(), FriendRankRowLayout::kChatBtn));
+    EXPECT_EQ(opened, (std::vector<std::pair<int, uint64_t>>{{1, 12}}));
+    EXPECT_TRUE(dotShown(screen)) << "still unread";
+    Data::g_player.GetFriend(12)->SetUnreadChat(0);
+    touchWidget(FindWidget(rowOf(screen, 11)->layoutRoot(), FriendRankRowLayout::kChatBtn));
+    EXPECT_EQ(opened.back(), (std::pair<int, uint64_t>{1, 11}));
+    EXPECT_FALSE(dotShown(screen)) << "the chat button refreshes the dot";
+}
+
 TEST_F(FriendList, AFriendDeletedByTheServerLeavesTheListAndClosesTheLineupCard) {
     list(0, {{11, "Ada", 1}, {12, "Bo", 0}});
     CFriendRankLayer* screen = openList();

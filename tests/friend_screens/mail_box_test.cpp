@@ -270,5 +270,19 @@ TEST_F(MailBox, AcceptAllCarriesTheFirst255RequestsAndTheRestStayForTheNextAll) 
     EXPECT_EQ(friendRequests()[0].payload[1], next & 0xff);
 }
 
+TEST_F(MailBox, AnUnreadRowOpensThePrivateChatAsTheMailBoxsWithTheFriendsId) {
+    std::vector<std::pair<int, uint64_t>> opened;
+    RegisterPopupFactory(kFriendMessagePopup, [&opened](const std::any& argument) {
+        if (const auto* open = std::any_cast<SFriendMessageOpen>(&argument)) opened.emplace_back(open->iOpener, open->qwFriendId);
+    });
+    list(0, {{11, "Ada"}});
+    Data::g_player.GetFriend(11)->SetUnreadChat(1);
+    CFriendMailLayer* box = openMail(0);
+    ASSERT_NE(box, nullptr);
+    touchWidget(rowWidget(rowOf(box, 11), FriendMailRowLayout::kMainBtn));
+    EXPECT_EQ(opened, (std::vector<std::pair<int, uint64_t>>{{2, 11}}));
+    EXPECT_TRUE(friendRequests().empty());
+}
+
 }  // namespace
 }  // namespace friendtest
