@@ -195,8 +195,8 @@ TEST_F(FriendList, AFriendDeletedByTheServerLeavesTheListAndClosesTheLineupCard)
 
 TEST_F(FriendList, TheMailButtonAdvancesTheGuideAtStep1411AndTheSearchButtonInGroup43) {
     static const std::vector<homebarstest::SGuideRowSpec> rows = {
-        {1411, 0, 13, 0, 1, "", 150, 1060, 40, 1},
-        {1500, 0, 13, 0, 1, "", 618, 1060, 43, 1},
+        {1411, 0, 13, 0, 1, "", 144, 205, 40, 1},
+        {1500, 0, 13, 0, 1, "", 600, 205, 43, 1},
     };
     loadGuide(rows);
     CFriendRankLayer* screen = openList();
