@@ -193,35 +193,44 @@ TEST_F(FriendList, AFriendDeletedByTheServerLeavesTheListAndClosesTheLineupCard)
     EXPECT_EQ(rowOf(screen, 11), nullptr);
 }
 
+// On the sample guide table: step 1411 (group 0) points at the mail button, step 1305 (group 43)
+// at the search button; the pointed button is pressed through the mask's finger, the other one
+// straight.
 TEST_F(FriendList, TheMailButtonAdvancesTheGuideAtStep1411AndTheSearchButtonInGroup43) {
-    static const std::vector<homebarstest::SGuideRowSpec> rows = {
-        {1411, 0, 13, 0, 1, "", 144, 205, 40, 1},
-        {1500, 0, 13, 0, 1, "", 600, 205, 43, 1},
-    };
-    loadGuide(rows);
     CFriendRankLayer* screen = openList();
     ASSERT_NE(screen, nullptr);
     const struct {
-        uint16_t before;
+        uint16_t step;
         bool mail;
-        std::vector<int> reports;
+        bool advances;
     } cases[] = {
-        {1410, true, {1411}},
-        {1410, false, {}},
-        {1499, false, {1500}},
-        {1499, true, {}},
+        {1411, true, true},
+        {1411, false, false},
+        {1305, false, true},
+        {1305, true, false},
     };
     for (const auto& c : cases) {
-        g_GuideId = c.before;
-        g_bInTheSameLayer = 0;
+        const std::string what = std::to_string(c.step) + (c.mail ? " mail" : " search");
+        g_GuideId = c.step;
+        g_bInTheSameLayer = 1;
         g_AddGrayLayer();
+        ASSERT_TRUE(IsNoviceGuideOpen()) << what;
         sent_.clear();
-        if (c.mail)
+        eng::ui::Widget* button = FindWidget(screen->getLayoutRoot(), c.mail ? kMailBtn : kSearchBtn);
+        if (c.advances)
+            dmtest::tapCentre(button);
+        else if (c.mail)
             screen->OnMailBtn();
         else
             screen->OnSearchBtn();
-        EXPECT_EQ(guideReports(), c.reports) << c.before << (c.mail ? " mail" : " search");
+        EXPECT_TRUE(c.mail ? g_pFriendMailLayer != nullptr : g_pFriendSearchLayer != nullptr) << what;
+        // A step that advances reports the step it moved to (both rows chain on to the next).
+        EXPECT_EQ(guideReports(), c.advances ? std::vector<int>{c.step + 1} : std::vector<int>{}) << what;
+        EXPECT_EQ(g_GuideId > c.step, c.advances) << what;
         g_RemoveGrayLayer();
+        if (g_pFriendSearchLayer) g_pFriendSearchLayer->removeFromParentAndCleanup(true);
+        if (auto* mail = dynamic_cast<eng::Node*>(g_pFriendMailLayer)) mail->removeFromParentAndCleanup(true);
+        frame(0.01f);
     }
 }
 
