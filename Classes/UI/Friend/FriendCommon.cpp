@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "Config/GameString.h"
 #include "Data/doc/PlayerLevelData.h"

@@ -4,6 +4,7 @@
 // one by one or all at once), tab 2 the stamina gifts (claim one or all within the daily
 // limit). One accept-all carries at most kAcceptAllMax ids: the reply counts the accepted in
 // 8 bits, so the rest stay listed for the next "All" after the answer.
+#include <cstddef>
 #include <vector>
 
 #include "Engine/GameLayer.h"
