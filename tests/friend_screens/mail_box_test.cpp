@@ -216,6 +216,21 @@ TEST_F(MailBox, TheClaimReplyRedrawsTheGiftTabAndTheCloseRefreshesTheListsDot) {
     EXPECT_TRUE(consoleHas("{CFriendMailLayer}: destroy now!"));
 }
 
+TEST_F(MailBox, AFriendDeletedByTheServerLeavesTheOpenTab) {
+    list(0, {{11, "Ada", 0, 1}, {12, "Bo", 0, 1}});
+    CFriendMailLayer* box = openMail(2);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(rowOf(box, 11), nullptr);
+    Bytes id;
+    put64(id, 11);
+    receive(GameNet::NET_GS_FRIEND_DELETE, id);
+    EXPECT_EQ(box->tab(), 2);
+    ASSERT_EQ(box->list(2).size(), 1u);
+    EXPECT_EQ(box->list(2)[0]->GetUniqueID(), 12u);
+    EXPECT_EQ(rowOf(box, 11), nullptr);
+    EXPECT_EQ(labelText(box->getLayoutRoot(), kFriendCount), "1/20");
+}
+
 TEST_F(MailBox, BandsAndADragDoNothingButTheClickStillPlays) {
     list(1, {{21, "Ed"}});
     CFriendMailLayer* box = openMail(1);
