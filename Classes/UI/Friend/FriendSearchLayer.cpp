@@ -95,8 +95,9 @@ bool CFriendSearchLayer::init() {
 
 void CFriendSearchLayer::onEnter() {
     CGameBaseLayer::onEnter();
-    // Swallows every touch the pop-up's widgets and rows leave, so the screens below get none;
-    // one step after their priority, so rows made after the pop-up opened still come first.
+    // Swallows every touch the pop-up's widgets and rows leave, so the screens below get none.
+    // One step after their priority: among equal priorities the dispatcher asks the newest
+    // first, which would put this handler before the pop-up's own buttons.
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, kPriority + 1, true);
     scheduleUpdate();
     if (auto* count = Find<eng::ui::Label>(m_pLayoutRoot, kFriendCount)) count->setText(FriendUi::FriendCountText());
