@@ -199,7 +199,7 @@ TEST_F(FriendSearch, WhileOpenItSwallowsTheTouchesItsWidgetsLeaveAndClosedItLeav
     EXPECT_TRUE(touches->hasHandler(box));
 
     box->OnInputBtn();
-    box->OnClose();
+    dmtest::tapCentre(FindWidget(box->getLayoutRoot(), kCloseBtn));  // its own button comes first
     frame(0.01f);
     EXPECT_EQ(g_pFriendSearchLayer, nullptr);
     EXPECT_EQ(touches->handlerCount(), handlersBefore) << "no touch handler left";
