@@ -22,6 +22,7 @@
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
 #include "UI/Friend/FriendScreens.h"
+#include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -85,6 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterFriendScreens();
+    Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -25,6 +25,7 @@
 #include "Data/role/PlayerRequests.h"
 #include "Engine/GameScene.h"
 #include "Engine/Resolution.h"
+#include "Engine/ShellHooks.h"
 #include "Event/EventMsg.h"
 #include "Event/GuiSystem.h"
 #include "Event/NetSystem.h"
@@ -363,7 +364,7 @@ void uninitializeRoutine() {
     Net::uninitializeNetwork();
     Logger::uninitializeLogger();
     DB::CSqlite3DB::StaticDestroy();
-    // The friend chat history is saved here once the social screens land.
+    saveChatHistory();
     g_bEnterGameFlag = 0;
     g_fConnectControlSec = 0;
     eng::Console::write("finish the uninitialized steps!");

@@ -15,6 +15,7 @@
 #include "Data/role/Item.h"
 #include "Data/role/Player.h"
 #include "Engine/GameScene.h"
+#include "GameLogic/Net/ChatHandlers.h"
 #include "engine/application.h"
 #include "engine/console.h"
 
@@ -133,6 +134,12 @@ void describeFriends(std::vector<std::string>& out) {
             out.push_back(format("player search id %" PRIu64 " sent %u", c->GetUniqueID(), c->GetRequestSent()));
 }
 
+// The private store: per friend in id order, the number of messages held.
+void describePrivateChat(std::vector<std::string>& out) {
+    for (const auto& entry : GameNet::g_chatMap)
+        out.push_back(format("player chat friend %" PRIu64 " messages %zu", entry.first, entry.second.size()));
+}
+
 bool commandDumpPlayer(const std::vector<std::string>& args, std::string* error) {
     if (!args.empty()) {
         *error = "dump player takes nothing";
@@ -152,6 +159,7 @@ std::vector<std::string> DescribePlayer() {
     describeDeck(out);
     describeObjects(out);
     describeFriends(out);
+    describePrivateChat(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;
     out.push_back(format("player interface %u", scene ? scene->GetInterfaceLayerTag() : 0));
     // The tip is the last word: it may hold spaces, but no line break.
@@ -166,3 +174,4 @@ void InstallPlayerDump() { eng::Application::addCommand("dump player", &commandD
 
 }  // namespace Engine
 }  // namespace Dunmarrow
+

@@ -42,6 +42,21 @@ void CShellPlayerHooks::AutoBattleHeroIntoDeck(int position, Data::CHero* hero) 
     if (g_pPartnerLayer) g_pPartnerLayer->AutoBattleHeroIntoDeck(position, hero);
 }
 
+namespace {
+std::function<void()>& chatHistorySaver() {
+    static std::function<void()> save;
+    return save;
+}
+}  // namespace
+
+void setChatHistorySaver(std::function<void()> save) { chatHistorySaver() = std::move(save); }
+
+void saveChatHistory() {
+    if (chatHistorySaver()) chatHistorySaver()();
+}
+
+void CShellPlayerHooks::OnReleaseLoginData() { saveChatHistory(); }
+
 void installShellHooks() {
     static CShellPlayerHooks playerHooks;
     Data::SetPlayerHooks(&playerHooks);

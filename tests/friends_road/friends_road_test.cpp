@@ -42,7 +42,7 @@ TEST_F(FriendsRoad, TheFriendScreensSendWhatTheirButtonsAskAndShowTheAnswers) {
                       "{CFriendMailLayer}: create now!", "{CNetDelayLayer}: destroy now!", "player dump begin",
                       "{CFriendMailLayer}: destroy now!", "{CFriendSearchLayer}: create now!",
                       "{CNetDelayLayer}: destroy now!", "player dump begin", "player dump begin",
-                      "{CFriendSearchLayer}: destroy now!", "Popup{CFriendMessageLayer} is not available",
+                      "{CFriendSearchLayer}: destroy now!", "{CFriendMessageLayer}: create now!",
                       "player dump begin"}));
 
     ASSERT_EQ(run.count(9, 7), 1);
