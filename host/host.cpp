@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
+#include "engine/handoff_queue.h"
 #include "engine/touch.h"
 #include "java/entry_points.h"
 #include "java/java_side.h"
@@ -233,7 +234,11 @@ int Host::run() {
             Java_com_cobbleweir_quillon_tolve_GetInput(flag);
         }
     }
-    if (exitRequested_) Java_com_cobbleweir_quillon_tolve_exitApp();
+    if (exitRequested_) {
+        Java_com_cobbleweir_quillon_tolve_exitApp();
+        // The game hands the exit routine to the main thread; the phone's next pass would run it.
+        eng::HandoffQueue::instance().drain();
+    }
     eng::Console::writef("dunmarrow-host: ran %ld frames, %.3f s", frames_, time_);
     const std::string failure = script ? script->failure() : std::string();
     if (!failure.empty()) std::fprintf(stderr, "dunmarrow-host: %s: %s\n", options_.script.c_str(), failure.c_str());

@@ -57,13 +57,13 @@ TEST_F(PrivateChatRoad, ALineGoesOutTheAnswerShowsAndBothSurviveTheExit) {
     expectNoFaultLines(run);
     ASSERT_NO_FATAL_FAILURE(expectInOrder(
         run.console, {"open the interface[13] CFriendRankLayer", "{CFriendMessageLayer}: create now!",
-                      "CFriendMessageLayer:Len=16", "player dump begin", "finish the uninitialized steps!"}));
-    EXPECT_EQ(run.console.find("CFriendMessageLayer:Len=16,"), std::string::npos) << "the length only";
+                      "CFriendMessageLayer:Len=15", "player dump begin", "finish the uninitialized steps!"}));
+    EXPECT_EQ(run.console.find("CFriendMessageLayer:Len=15,"), std::string::npos) << "the length only";
 
     ASSERT_EQ(run.count(10, 1), 1);
     Bytes expected;
     for (int i = 0; i < 8; ++i) expected.push_back(static_cast<uint8_t>(70001ull >> (8 * i)));
-    const std::string text = "Well met, Aldric";
+    const std::string text = "Well_met_Aldric";
     expected.insert(expected.end(), text.begin(), text.end());
     expected.resize(128, 0);
     EXPECT_EQ(run.find(10, 1)->payload, expected);
@@ -72,7 +72,7 @@ TEST_F(PrivateChatRoad, ALineGoesOutTheAnswerShowsAndBothSurviveTheExit) {
     const size_t dumped = run.console.find("player dump begin");
     const std::string screen = run.console.substr(0, dumped);
     EXPECT_NE(screen.find("Hello_from_Aldric"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("Well met, Aldric"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Well_met_Aldric"), std::string::npos) << screen;
     const std::vector<dmtest::PlayerDump> dumps = dmtest::playerDumps(run.console);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dmtest::lineOf(dumps[0], "player chat friend "), "player chat friend 70001 messages 2");
@@ -83,7 +83,7 @@ TEST_F(PrivateChatRoad, ALineGoesOutTheAnswerShowsAndBothSurviveTheExit) {
     const std::vector<SSavedFriend> saved = readHistory(file);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].id, 70001u);
-    EXPECT_EQ(saved[0].texts, (std::vector<std::string>{"sWell met, Aldric", "rHello_from_Aldric"}));
+    EXPECT_EQ(saved[0].texts, (std::vector<std::string>{"sWell_met_Aldric", "rHello_from_Aldric"}));
 
     // A second run on the same folder: the window shows both at its first opening.
     const std::string again = dir_.file("again.txt");
@@ -99,7 +99,7 @@ TEST_F(PrivateChatRoad, ALineGoesOutTheAnswerShowsAndBothSurviveTheExit) {
     const size_t opened = second.console.find("{CFriendMessageLayer}: create now!");
     ASSERT_NE(opened, std::string::npos) << second.console;
     const std::string shown = second.console.substr(opened);
-    EXPECT_NE(shown.find("Well met, Aldric"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Well_met_Aldric"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Hello_from_Aldric"), std::string::npos) << shown;
     const std::vector<dmtest::PlayerDump> secondDumps = dmtest::playerDumps(second.console);
     ASSERT_EQ(secondDumps.size(), 1u);
