@@ -19,6 +19,7 @@
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Friend/FriendLayouts.h"
+#include "UI/Friend/FriendMailLayer.h"
 #include "UI/Friend/FriendRankItemLayer.h"
 #include "UI/Friend/FriendRankLayer.h"
 #include "friend_screens/friend_fixture.h"
@@ -272,6 +273,31 @@ TEST_F(PrivateChat, TheFriendListsChatButtonOpensItAndClosingLeavesNothingBehind
     frame(0.01f);
     EXPECT_EQ(CFriendMessageLayer::Instance(), nullptr);
     EXPECT_EQ(touches->handlerCount(), handlersBefore);
+}
+
+TEST_F(PrivateChat, ClosingFromTheMailBoxRedrawsItsUnreadTab) {
+    receiveMessage(70001, "news");
+    OpenFriendMailLayer();
+    frame(0.01f);
+    CFriendMailLayer* mail = CFriendMailLayer::Instance();
+    ASSERT_NE(mail, nullptr);
+    ASSERT_EQ(mail->list(CFriendMailLayer::kUnreadTab).size(), 1u);
+    CFriendMessageLayer* window = open(70001, CFriendMessageLayer::kFromMailBox);
+    ASSERT_NE(window, nullptr);
+    window->OnClose();
+    frame(0.01f);
+    EXPECT_TRUE(mail->list(CFriendMailLayer::kUnreadTab).empty());
+}
+
+TEST_F(PrivateChat, TheReleaseOfTheLoginsDataSavesTheStoreToTheRolesFile) {
+    receiveMessage(70001, "keep me");
+    Data::g_player.ReloadAllData();
+    EXPECT_TRUE(GameNet::g_chatMap.empty());
+    std::ifstream in(dir_.file("90001.bin"), std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = "rkeep me";
+    ASSERT_EQ(file.size(), 4u + 12u + 8u + text.size());
+    EXPECT_EQ(std::string(file.end() - static_cast<long>(text.size()), file.end()), text);
 }
 
 }  // namespace
