@@ -2,7 +2,7 @@
 // scenario): the side bar's rank button sends the deck's battle values (2,10) and the battle-value
 // list request (13,8), whose rows show; the stars button, pressed twice, asks once (13,7); the
 // guild button asks for the guild list (16,2), whose rows show in rank order; the battle-value
-// button then shows its cache without a request.
+// button then shows its cache without a request; the lowest row's head opens its lineup pop-up.
 #include "test_support/host_road.h"
 
 namespace {
@@ -29,7 +29,9 @@ TEST_F(RanksRoad, BattleValueStarsGuildsAndTheCacheAgain) {
                    "name GuildName | text Ashen_Hall", "name GuildName | text Cold_Forge",
                    "name GuildName | text Birch_Guard",
                    // The battle-value cache again.
-                   "name Name | text Ardent", "name OwnRank | text 3"});
+                   "name Name | text Ardent", "name OwnRank | text 3",
+                   // The lowest row's head: the player's own lineup from the record.
+                   "{CDeckHeroesLayer}: create now", "name Level | text 40\n", "name Name | text Marsh"});
     EXPECT_GE(run.count(2, 10), 1) << "the deck's battle values before the list";
     EXPECT_EQ(run.count(13, 8), 1);
     EXPECT_EQ(run.count(13, 7), 1) << "the second press shows the cache";
