@@ -58,6 +58,11 @@ TEST_F(GuildRow, FilledWithAndWithoutTheButtonAndTheButtonPictureByAppliedFlag) 
     EXPECT_EQ(picture(row->applyButton()), "json/texture/btn/btn_gonghui_003.png");
     EXPECT_EQ(picture(makeRow(1, true)->applyButton()), "json/texture/btn/btn_gonghui_004.png");
 
+    guilds_[2].byEmblem = 21;
+    EXPECT_EQ(picture(LoginLayouts::FindWidget(makeRow(2, true)->layoutRoot(), AllianceApplyItemLayout::kEmblem)),
+              "json/texture/gonghui/gh_001.png")
+        << "an emblem without a picture keeps the layout's";
+
     CAllianceApplyItemLayer* plain = makeRow(1, false);
     EXPECT_FALSE(plain->applyButton()->isVisible());
     EXPECT_FALSE(plain->applyButton()->isTouchEnabled());

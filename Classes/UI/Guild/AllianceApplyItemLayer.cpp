@@ -24,6 +24,8 @@ namespace {
 constexpr int kJoinAtOnce = 1;
 constexpr int kJoinByApproval = 2;
 constexpr int kApplyPictureBase = 3;
+constexpr int kFirstEmblem = 1;
+constexpr int kLastEmblem = 20;
 
 uint32_t sortKey(const GameNet::_SSCGuildListData& g) { return (static_cast<uint32_t>(g.byLevel) << 16) + g.wMemberNum; }
 
@@ -92,7 +94,11 @@ void CAllianceApplyItemLayer::SetMsg(int index, std::vector<GameNet::_SSCGuildLi
     setText(FindWidget(m_pRoot, kLevel), number("Lv.%d", g->byLevel));
     setText(FindWidget(m_pRoot, kMembers), number("%d", g->wMemberNum));
     if (withButton) showApplyPicture();
-    LoadNumberedPicture(FindWidget(m_pRoot, kEmblem), GuildPictures::kEmblemFormat, g->byEmblem);
+    // Emblems 1 to 20 have pictures; another number keeps the layout's.
+    if (g->byEmblem >= kFirstEmblem && g->byEmblem <= kLastEmblem)
+        LoadNumberedPicture(FindWidget(m_pRoot, kEmblem), GuildPictures::kEmblemFormat, g->byEmblem);
+    else
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "guild %u has emblem %d: no such picture", g->dwGuildId, g->byEmblem);
 }
 
 void CAllianceApplyItemLayer::showApplyPicture() {
