@@ -4,6 +4,7 @@
 
 #include "UI/Guild/AllianceApplyItemLayer.h"
 #include "UI/Guild/GuildLayouts.h"
+#include "UI/Guild/GuildText.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
 #include "rank_fixture.h"
@@ -134,6 +135,28 @@ TEST_F(GuildRow, TheOrderIsLevelThenMemberCountLargerFirst) {
     const uint32_t expected[] = {2, 3, 1, 4};
     for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].dwGuildId, expected[i]) << i;
     EXPECT_FALSE(bCompareApplicantItemFunc(list[0], list[0]));
+}
+
+}  // namespace
+}  // namespace ranktest
+
+namespace ranktest {
+namespace {
+
+TEST(ShownFieldText, ReadsInsideTheFieldAndStopsAtABadByte) {
+    const struct {
+        std::string field;  // the field's bytes, exactly its size
+        std::string shown;
+    } cases[] = {
+        {std::string("Ashen\0\0\0", 8), "Ashen"},
+        {"FullFull", "FullFull"},                                    // no terminator: the whole field
+        {std::string("Ab\xff" "cd\0\0\0", 8), "Ab"},                 // a byte no character starts with
+        {std::string("\xe5\x85\xac\xe4\xbc\x9a\0\0", 8), "\xe5\x85\xac\xe4\xbc\x9a"},
+        {std::string("ab\xe5\x85", 4), "ab"},                        // a character cut by the field's end
+        {std::string("\0abc", 4), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownFieldText(c.field.data(), c.field.size()), c.shown) << c.field;
+    EXPECT_EQ(ShownFieldText(nullptr, 4), "");
 }
 
 }  // namespace
