@@ -17,6 +17,7 @@ public:
     // Keeps the record; its damage and revive wait become the current ones.
     void initializeSelfInfo(const GameNet::_SKillBossSelfInfo& record) override;
     int32_t getSelfDamage() const { return m_iDamage; }
+    const GameNet::_SKillBossSelfInfo& getSelfInfo() const { return m_record; }
 
     // The revive wait in seconds (the last 32-bit value of the 68-byte self-info record).
     void setReviveTime(int32_t seconds) { m_iReviveTime = seconds; }
