@@ -88,6 +88,18 @@ TEST_F(GuildRow, JoinModeTwoTogglesAtOnceAndTheSecondPressRevokes) {
     EXPECT_EQ(GameNet::g_bSendAllianceInfoMsg, 0);
 }
 
+TEST_F(GuildRow, WithTheConnectionDownThePressChangesNothing) {
+    CAllianceApplyItemLayer* row = makeRow(0, true);
+    connected_ = false;
+    GameNet::g_iGameNetStatus = 0;
+    row->BtnApply(eng::Vec2(0, 0));
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(guilds_[0].byApplied, 0);
+    EXPECT_EQ(picture(row->applyButton()), "json/texture/btn/btn_gonghui_003.png");
+    EXPECT_EQ(GameNet::g_iGameNetStatus, 3);
+    GameNet::g_iGameNetStatus = 0;
+}
+
 TEST_F(GuildRow, JoinModeOneWaitsForTheGuildHome) {
     CAllianceApplyItemLayer* row = makeRow(2, true);
     row->BtnApply(eng::Vec2(0, 0));

@@ -9,6 +9,7 @@
 
 #include "Config/GameString.h"
 #include "GameLogic/Net/AllianceHandlers.h"
+#include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/Net/RankHandlers.h"
 #include "UI/Activity/CompetitionRankData.h"

@@ -103,6 +103,30 @@ TEST_F(RankScreen, StarsPressedTwiceAskOnceAndAgainAfterLeavingAndComingBack) {
     EXPECT_EQ(sentCount(13, 7), 2);
 }
 
+TEST_F(RankScreen, WithTheConnectionDownACachedListStillShowsAndARequestChangesNothing) {
+    CRankListLayer* screen = openWithValueList();
+    ASSERT_NE(screen, nullptr);
+    screen->BtnMissionStar();
+    reply(13, 7, ListReply(kStarRoles, 2), &GameNet::Recv_NET_GS_RANK_TASK);
+    screen->BtnValue();
+    sent_.clear();
+    connected_ = false;
+    GameNet::g_iGameNetStatus = 0;
+    for (int kind : {RLT_TITANS, RLT_GONGHUI}) {
+        if (kind == RLT_TITANS)
+            screen->BtnTitans();
+        else
+            screen->BtnGongHui();
+        EXPECT_EQ(CRankListData::ShareData()->getRankType(), RLT_VALUE) << kind;
+        EXPECT_EQ(GameNet::g_iGameNetStatus, 3) << kind;
+        GameNet::g_iGameNetStatus = 0;
+    }
+    EXPECT_EQ(GameNet::g_bAllianceRankInfo, 0);
+    screen->BtnMissionStar();
+    EXPECT_EQ(CRankListData::ShareData()->getRankType(), RLT_MISSION_STAR) << "its list needs no server";
+    EXPECT_TRUE(sent_.empty());
+}
+
 TEST_F(RankScreen, TheArenaKindShowsRankNameLevelAndHeadWithoutValueOrCaption) {
     CRankListLayer* screen = openWithValueList();
     ASSERT_NE(screen, nullptr);

@@ -11,6 +11,7 @@
 #include "UI/Common/TableviewEX.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Guild/GuildLayouts.h"
+#include "UI/Guild/GuildRequests.h"
 #include "UI/Guild/GuildText.h"
 #include "UI/Seams/GuildSeams.h"
 #include "engine/ui/image_view.h"
@@ -61,7 +62,9 @@ bool CAllianceApplyItemLayer::init() {
     m_pApplyBtn = LoginLayouts::Find<eng::ui::ImageView>(m_pRoot, AllianceApplyItemLayout::kApplyBtn);
     if (m_pApplyBtn) {
         m_pApplyBtn->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType type) {
-            if (type == eng::ui::TouchEventType::Ended) BtnApply(m_pApplyBtn->getTouchEndPos());
+            // A drag along the list is not a press.
+            if (type != eng::ui::TouchEventType::Ended) return;
+            if (!m_pApplyBtn->isTouchMovedBeyondX(AllianceApplyItem::kDragLimit)) BtnApply(m_pApplyBtn->getTouchEndPos());
         });
     }
     return true;
@@ -117,6 +120,7 @@ void CAllianceApplyItemLayer::BtnApply(const eng::Vec2& end) {
         return;
     }
     EventSystem::Sound::playEffect(AllianceApplyItem::kClickSound);
+    if (!GuildCommon::CheckConnected()) return;
     const bool revoke = g->byApplied == 1;
     const GameNet::ENetWait wait = g->byJoinMode == kJoinAtOnce ? GameNet::ENetWait::Spinner : GameNet::ENetWait::None;
     const bool queued = GameNet::SendNetRequest(

@@ -22,6 +22,7 @@ struct _SSCGuildListData;
 
 namespace AllianceApplyItem {
 constexpr int kClickSound = 2;
+constexpr float kDragLimit = 35;
 // In the guild list's layout: the "more" button below the table; a press released there is not
 // a press on the row above it.
 const eng::Rect kExclusionRect(551, 185, 166, 59);

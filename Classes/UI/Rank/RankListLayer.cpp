@@ -9,6 +9,7 @@
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Activity/RankListData.h"
 #include "UI/Guild/AllianceApplyItemLayer.h"
+#include "UI/Guild/GuildRequests.h"
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Rank/RankLayouts.h"
 #include "UI/Rank/RankListItemLayer.h"
@@ -223,9 +224,13 @@ void CRankListLayer::BtnValue() {
 }
 
 void CRankListLayer::showOrRequest(int kind) {
-    chooseKind(kind);
     CRankListData* ranks = CRankListData::ShareData();
-    if (ranks->getRankDataItemNum() > 0) {
+    const int cached = kind == RLT_COMPETITION ? CCompetitionRankData::ShareData()->getAreanRankCount()
+                                               : ranks->getRankCount(kind);
+    // Only a request needs the server; without it nothing changes.
+    if (cached == 0 && !GuildCommon::CheckConnected()) return;
+    chooseKind(kind);
+    if (cached > 0) {
         InitRankTableView();
         return;
     }
@@ -235,6 +240,7 @@ void CRankListLayer::showOrRequest(int kind) {
 }
 
 void CRankListLayer::BtnGongHui() {
+    if (!GuildCommon::CheckConnected()) return;
     chooseKind(RLT_GONGHUI);
     GameNet::g_bAllianceRankInfo = 1;
     GameNet::SendNetRequest(requestOf(RLT_GONGHUI), GameNet::ENetWait::Spinner);
