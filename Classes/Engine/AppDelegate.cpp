@@ -21,6 +21,7 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
+#include "UI/Rank/RankScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -83,6 +84,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::RegisterCompetitionScreens();
+    Dunmarrow::RegisterRankScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
