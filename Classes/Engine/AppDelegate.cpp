@@ -5,6 +5,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Competition/CompetitionLayer.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroTrain/Screen/HeroTrainScreens.h"
@@ -21,6 +22,7 @@
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
 #include "UI/Friend/FriendScreens.h"
+#include "UI/Rank/RankScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -83,6 +85,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::RegisterFriendScreens();
+    Dunmarrow::RegisterCompetitionScreens();
+    Dunmarrow::RegisterRankScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
