@@ -72,6 +72,13 @@ void describeShops(std::vector<std::string>& out) {
     }
 }
 
+// The arena words of the role: honour, today's challenges used and the own arena rank.
+void describeArena(std::vector<std::string>& out) {
+    const GameNet::_SSCPlayerData& r = Data::g_player.GetPlayerData();
+    out.push_back(format("player arena honour %u challenges-used %u rank %d", r.dwArenaPoints, r.byArenaChallengeUsed,
+                         r.iArenaRank));
+}
+
 // The quiz duel's words of the role record: the tries used today and the quiz score.
 void describeQuiz(std::vector<std::string>& out) {
     const GameNet::_SSCPlayerData& r = Data::g_player.GetPlayerData();
@@ -133,6 +140,7 @@ std::vector<std::string> DescribePlayer() {
     std::vector<std::string> out{"player dump begin"};
     describeRole(out);
     describeShops(out);
+    describeArena(out);
     describeQuiz(out);
     describeDeck(out);
     describeObjects(out);

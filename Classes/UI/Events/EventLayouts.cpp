@@ -1,5 +1,7 @@
 #include "UI/Events/EventLayouts.h"
 
+#include "UI/Events/PrayPageLayouts.h"
+
 namespace Dunmarrow {
 namespace EventLayouts {
 
@@ -17,6 +19,8 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {EverydaySignLayout::kFile,
          {"2", "2/1000/300", "2/1000/400", "2/1000/3", "2/1000/600", "2/1000/600/2", "2/1000/600/1", "2/1000/100",
           "2/1000/101", "2/1000/102", "2/1000/103"}},
+        {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
+        {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };
     return lookups;
 }

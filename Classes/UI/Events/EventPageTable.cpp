@@ -3,6 +3,8 @@
 #include "Core/Logger.h"
 #include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/AuguryLayer.h"
+#include "UI/Events/PrayLayer.h"
 #include "UI/Events/RewardLayer.h"
 
 namespace Dunmarrow {
@@ -24,6 +26,8 @@ struct SPageRow {
 const SPageRow kPageRows[] = {
     {ET_REWARD, [] { return static_cast<CInitializeProgress*>(CRewardLayer::create()); }},
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
+    {ET_PRAY, [] { return static_cast<CInitializeProgress*>(CPrayLayer::create()); }},
+    {ET_AUGURY, [] { return static_cast<CInitializeProgress*>(CAuguryLayer::create()); }},
 };
 
 }  // namespace
