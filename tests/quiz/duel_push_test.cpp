@@ -74,6 +74,18 @@ TEST_F(QuizTest, AnOpponentsRightAnswerPlaysTheRightEffectAndAChangeReplacesThei
     EXPECT_EQ(text("OtherRightNum"), "1");
 }
 
+TEST_F(QuizTest, APushDuringTheCountdownEndsItWithOneAnswerStart) {
+    CPkToTheEndLayer* duel = startDuel(CPkToTheEndData::kRealOpponent, 1, false);
+    advance(1.0f);
+    const uint8_t answer[9] = {1, 0, 1, 0, 0, 0, 0, 0, 0};
+    duel->receiveFromServer(answer);
+    EXPECT_TRUE(duel->IsAnswering());
+    EXPECT_EQ(duel->getLayoutRoot()->getChildByTag(CPkToTheEndLayer::kDigitTag), nullptr);
+    advance(3.0f);
+    EXPECT_EQ(consoleCount("quiz question 1: the "), 1);
+    EXPECT_FALSE(duel->IsPlayerTurn());
+}
+
 TEST_F(QuizTest, PushesReachNoRobotDuelAndNoScreenOutOfTheScene) {
     CPkToTheEndLayer* duel = startDuel(CPkToTheEndData::kRobot);
     const uint8_t push[9] = {1, 0, 5, 3, 3, 1, 0, 0, 0};

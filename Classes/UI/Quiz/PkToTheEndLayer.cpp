@@ -450,6 +450,11 @@ void CPkToTheEndLayer::receiveFromServer(const GameNet::SSCPKBattleInfo* info) {
                         info->byTurn, info->byNumber);
         return;
     }
+    // The server's word ends a countdown still running, so no second answer start follows it.
+    if (isScheduled(kCountdownKey)) {
+        unschedule(kCountdownKey);
+        RemoveDigit();
+    }
     const bool playerTurnBefore = IsPlayerTurn();
     const bool grabWasSent = m_bGrabSent;
     m_sInfo = *info;
