@@ -307,11 +307,13 @@ TEST_F(DuelTest, LeavingStopsEveryStepAndTheNextEntryStartsClean) {
     press(screen()->GetRightIndex());  // the answer effect plays and the score waits for it
     eng::Node* root = screen()->getLayoutRoot();
     ASSERT_NE(root->getChildByTag(CPkToTheEndLayer::kAnswerEffectTag), nullptr);
+    EXPECT_EQ(tables_->m_EffectAnimationData.GetEffectAnimation(44)->wLoadState, 1);
     Game::CRootScene::OpenInterface(28);
     for (int tag : {CPkToTheEndLayer::kMyFigureTag, CPkToTheEndLayer::kOtherFigureTag, CPkToTheEndLayer::kDigitTag,
                     CPkToTheEndLayer::kAnswerEffectTag})
         EXPECT_EQ(root->getChildByTag(tag), nullptr) << tag;
     EXPECT_FALSE(screen()->IsDuelRunning());
+    for (int id : {7, 8, 42, 44}) EXPECT_EQ(tables_->m_EffectAnimationData.GetEffectAnimation(id)->wLoadState, 0) << id;
     advance(30.0f);
     EXPECT_EQ(screen()->GetMyRight(), 0);
     EXPECT_TRUE(answers().empty());
