@@ -22,6 +22,8 @@
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
 #include "UI/Friend/FriendScreens.h"
+#include "UI/Rank/RankScreens.h"
+#include "UI/Quiz/QuizScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
@@ -84,8 +86,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEquipDetailPopups();
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
-    Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterFriendScreens();
+    Dunmarrow::RegisterCompetitionScreens();
+    Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.

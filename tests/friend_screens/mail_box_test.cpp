@@ -231,6 +231,32 @@ TEST_F(MailBox, AFriendDeletedByTheServerLeavesTheOpenTab) {
     EXPECT_EQ(labelText(box->getLayoutRoot(), kFriendCount), "1/20");
 }
 
+TEST_F(MailBox, WithTheConnectionDownAcceptAndClaimRaiseTheDisconnectAndChangeNothing) {
+    list(0, {{11, "Ada", 0, 1}});
+    list(1, {{21, "Ed"}});
+    const struct {
+        int tab;
+        uint64_t id;
+        const char* unchanged;  // the button's picture, as before the tap
+    } cases[] = {{1, 21, "json/texture/btn/btn_haoyou_025.png"}, {2, 11, "json/texture/btn/btn_lingqu_004.png"}};
+    for (const auto& c : cases) {
+        CFriendMailLayer* box = openMail(c.tab);
+        ASSERT_NE(box, nullptr);
+        connected_ = false;
+        GameNet::g_iGameNetStatus = 0;
+        eng::ui::Widget* main = rowWidget(rowOf(box, c.id), FriendMailRowLayout::kMainBtn);
+        touchWidget(main);
+        box->OnAll();
+        EXPECT_TRUE(friendRequests().empty()) << c.tab;
+        EXPECT_EQ(GameNet::g_iGameNetStatus, 3) << c.tab;
+        EXPECT_TRUE(main->isTouchEnabled()) << c.tab;
+        EXPECT_EQ(shownTexture(main), c.unchanged) << c.tab;
+        connected_ = true;
+        box->OnClose();
+        frame(0.01f);
+    }
+}
+
 TEST_F(MailBox, BandsAndADragDoNothingButTheClickStillPlays) {
     list(1, {{21, "Ed"}});
     CFriendMailLayer* box = openMail(1);

@@ -139,6 +139,22 @@ TEST_F(FriendSearch, AddSendsOnceShowsTip60AndMarksTheCandidateEvenWhenAlreadyAF
     EXPECT_FALSE(addBtn(rowOf(box, 32))->isTouchEnabled());
 }
 
+TEST_F(FriendSearch, WithTheConnectionDownAddAndAnotherBatchChangeNothing) {
+    CFriendSearchLayer* box = openWithBatch();
+    ASSERT_NE(box, nullptr);
+    connected_ = false;
+    sent_.clear();
+    eng::ui::Widget* add = addBtn(rowOf(box, 31));
+    touchWidget(add);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_TRUE(add->isTouchEnabled());
+    EXPECT_EQ(rowOf(box, 31)->candidate()->GetRequestSent(), 0);
+    SendRandomSearchFriendCmd();
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(Data::getSearchRandomFriendsSum(), 2) << "the shown batch stays";
+    EXPECT_EQ(GameNet::g_iGameNetStatus, 3);
+}
+
 TEST_F(FriendSearch, ANewBatchWhileOneShowsEmptiesTheRowsAndALateTapReachesNothing) {
     CFriendSearchLayer* box = openWithBatch();
     ASSERT_NE(box, nullptr);
