@@ -22,16 +22,17 @@ using dmtest::lineOf;
 using dmtest::playerDumps;
 using Block = std::vector<std::string>;
 
-// Each `dump screen`: one run of consecutive "widget" lines of the console.
+// Each `dump screen`: the "widget" lines from one dump's first line (every dump starts with the
+// same topmost widget) up to the next dump's.
 std::vector<Block> screenDumps(const std::string& console) {
     std::vector<Block> out;
     std::istringstream in(console);
-    bool inBlock = false;
+    std::string first;
     for (std::string line; std::getline(in, line);) {
-        const bool widget = line.rfind("widget ", 0) == 0;
-        if (widget && !inBlock) out.emplace_back();
-        if (widget) out.back().push_back(line);
-        inBlock = widget;
+        if (line.rfind("widget ", 0) != 0) continue;
+        if (first.empty()) first = line;
+        if (line == first) out.emplace_back();
+        out.back().push_back(line);
     }
     return out;
 }
