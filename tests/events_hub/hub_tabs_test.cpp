@@ -70,6 +70,9 @@ TEST_F(EventHub, TabsFollowTheOpenServerRechargeAndCountdownRules) {
 }
 
 TEST_F(EventHub, KindsWithoutAPageClassLeaveTheirTabOutAndSayIt) {
+    // Only the day pages keep their rows, whichever page classes have landed.
+    for (int kind = 0; kind < kEventTypeCount; ++kind)
+        if (kind != ET_REWARD && kind != ET_EVERYDAY_SIGN) RegisterEventPage(kind, nullptr);
     CEventMainLayer* hub = open();
     ASSERT_NE(hub, nullptr);
     // Every tab applies to this role: exactly the kinds with a page class have one.

@@ -1,6 +1,7 @@
 #include "UI/Events/EventLayouts.h"
 
 #include "UI/Events/RechargePageLayouts.h"
+#include "UI/Events/PrayPageLayouts.h"
 
 namespace Dunmarrow {
 namespace EventLayouts {
@@ -32,6 +33,8 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {ExtraChargeLayout::kTotalFile,
          {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
           "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
+        {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
+        {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };
     return lookups;
 }

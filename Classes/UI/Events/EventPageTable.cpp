@@ -6,6 +6,8 @@
 #include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/MonthCardLayer.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/AuguryLayer.h"
+#include "UI/Events/PrayLayer.h"
 #include "UI/Events/RewardLayer.h"
 
 namespace Dunmarrow {
@@ -31,6 +33,8 @@ const SPageRow kPageRows[] = {
     {ET_EACH_EXTRA_CHARGE, [] { return static_cast<CInitializeProgress*>(CEachExtraCharge::create()); }},
     {ET_TOTAL_EXTRA_CHARGE, [] { return static_cast<CInitializeProgress*>(CTotalExtraCharge::create()); }},
     {ET_MONTH_CARD, [] { return static_cast<CInitializeProgress*>(CMonthCardLayer::create()); }},
+    {ET_PRAY, [] { return static_cast<CInitializeProgress*>(CPrayLayer::create()); }},
+    {ET_AUGURY, [] { return static_cast<CInitializeProgress*>(CAuguryLayer::create()); }},
 };
 
 }  // namespace
