@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/doc/SigninAwardData.h"
+#include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "UI/Common/CommonFunc.h"
 #include "UI/Events/ExtraChargePage.h"
@@ -258,6 +259,7 @@ TEST_F(ExtraCharge, TheChargeButtonOpensTheRechargeScreenOnlyWhileConnected) {
     GameNet::g_iGameNetStatus = 0;
     before = clicks();
     press(charge);
+    EXPECT_EQ(g_iReconnectControl, 1);  // the disconnect event is queued
     EXPECT_EQ(shopOpened_, 1);
     EXPECT_EQ(clicks(), before);
     EXPECT_EQ(GameNet::g_iGameNetStatus.load(), 3);
