@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/GroceryShopData.h"
@@ -119,6 +120,11 @@ void describeObjects(std::vector<std::string>& out) {
             out.push_back(format("player soul kind %u id %u pile %u", d->GetKind(), d->GetID(), d->GetPileNum()));
 }
 
+std::vector<std::pair<std::string, PlayerDumpSection>>& sections() {
+    static std::vector<std::pair<std::string, PlayerDumpSection>> list;
+    return list;
+}
+
 bool commandDumpPlayer(const std::vector<std::string>& args, std::string* error) {
     if (!args.empty()) {
         *error = "dump player takes nothing";
@@ -135,6 +141,7 @@ std::vector<std::string> DescribePlayer() {
     describeRole(out);
     describeShops(out);
     describeArena(out);
+    for (const auto& section : sections()) section.second(out);
     describeDeck(out);
     describeObjects(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;
@@ -145,6 +152,17 @@ std::vector<std::string> DescribePlayer() {
     out.push_back("player tip {" + tip + "}");
     out.push_back("player dump end");
     return out;
+}
+
+void SetPlayerDumpSection(const std::string& name, PlayerDumpSection section) {
+    auto& list = sections();
+    auto at = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.first == name; });
+    if (at != list.end()) {
+        if (section) at->second = std::move(section);
+        else list.erase(at);
+    } else if (section) {
+        list.emplace_back(name, std::move(section));
+    }
 }
 
 void InstallPlayerDump() { eng::Application::addCommand("dump player", &commandDumpPlayer); }
