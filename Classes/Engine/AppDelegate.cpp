@@ -22,6 +22,8 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
+#include "UI/Rank/RankScreens.h"
+#include "UI/Quiz/QuizScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -84,6 +86,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::RegisterCompetitionScreens();
+    Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.

@@ -13,7 +13,7 @@ namespace Engine {
 std::vector<std::string> DescribePlayer();
 // Registers "dump player" on the application's command channel.
 void InstallPlayerDump();
-// A section that a library above the shell adds, printed after the arena line; sections print
+// A section that a library above the shell adds, printed after the role's own lines; sections print
 // in the order first set, and setting a name again replaces its section (an empty one drops it).
 using PlayerDumpSection = std::function<void(std::vector<std::string>& out)>;
 void SetPlayerDumpSection(const std::string& name, PlayerDumpSection section);
