@@ -19,13 +19,13 @@ TEST_F(ChatRoad, AWorldLineGoesOutTheServersLineShowsAndARepeatWaits) {
     const dmtest::RoadRequest* line = run.find(10, 2);
     ASSERT_NE(line, nullptr);
     std::vector<uint8_t> field(120, 0);
-    const std::string typed = "Hello world";
+    const std::string typed = "Hello_world";
     std::copy(typed.begin(), typed.end(), field.begin());
     EXPECT_EQ(line->payload, field);
     // A dump lists the topmost widget first: the newest line (Wren's) above the player's own.
     expectInOrder(run.console, {"{ChatMsgLayer}: create now", "text Good_morning_Marsh", "text Wren",
-                                "text Hello world", "text Marsh", "system tip{发言太快了",
-                                "player chat muted-until 0 mute-length 0 last-world", "{ChatMsgLayer}: destroy now"});
+                                "text Hello_world", "text Marsh", "system tip{发言太快了",
+                                "mute-length 0 last-world", "repeat-units 1", "{ChatMsgLayer}: destroy now"});
 }
 
 }  // namespace

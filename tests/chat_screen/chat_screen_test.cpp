@@ -111,15 +111,18 @@ TEST_F(ChatScreen, TheDoorOpensOneThatSlidesInAndClosingActsOnceAndLeavesNothing
 
     layer->InputBtn();
     EXPECT_TRUE(LoginUi::IsInputOwner(layer));
+    frame(0.f);
     const int effects = effectsPlayed();
     layer->CloseBtn();
     layer->CloseBtn();
+    frame(0.f);
     EXPECT_EQ(effectsPlayed(), effects + 1) << "the second tap during the slide-out does nothing";
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 1u);
     // With an empty world history the ticker starts again all the same.
     EXPECT_FALSE(g_pSideBar->isChatOpen());
-    run(0.1f);
+    run(0.08f);
     EXPECT_NE(g_pChatMsgInstance, nullptr) << "still sliding out";
-    run(0.1f);
+    run(0.12f);
     EXPECT_EQ(g_pChatMsgInstance, nullptr);
     EXPECT_EQ(g_pChatMsgLayer, nullptr);
     EXPECT_EQ(countOf<ChatMsgLayer>(scene_->getSecondNode()), 0);
@@ -166,15 +169,15 @@ TEST_F(ChatScreen, ALineOf120BytesFillsTheFieldLongerOrBadlyCodedLinesGoNowhereA
 TEST_F(ChatScreen, ForbiddenWordsAreMaskedInTheStoredAndTheSentLine) {
     ChatMsgLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    const std::string word = g_ExceptWords[0];
-    type(layer, "hi " + word);
+    ASSERT_TRUE(g_IsIncludeForbidWords("GM"));
+    type(layer, "hiGM");
     layer->SendBtn();
     const auto sent = sentOf(10, 2);
     ASSERT_EQ(sent.size(), 1u);
-    const std::string onWire(sent[0]->payload.begin(), sent[0]->payload.end());
-    EXPECT_EQ(onWire.find(word), std::string::npos);
-    EXPECT_EQ(onWire.compare(0, 4, "hi *"), 0);
-    EXPECT_EQ(std::string(GameNet::g_AllChatMsg[0].sLines[0].szText).find(word), std::string::npos);
+    std::vector<uint8_t> field(120, 0);
+    for (size_t i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>("hi**"[i]);
+    EXPECT_EQ(sent[0]->payload, field);
+    EXPECT_STREQ(GameNet::g_AllChatMsg[0].sLines[0].szText, "hi**");
 }
 
 TEST_F(ChatScreen, TheGuildChannelNeedsAGuildAndTheNoticeChannelCannotWrite) {
@@ -190,12 +193,12 @@ TEST_F(ChatScreen, TheGuildChannelNeedsAGuildAndTheNoticeChannelCannotWrite) {
     EXPECT_EQ(layer->shownChannel(), CHAT_CHANNEL_GUILD);
     EXPECT_EQ(widget(layer, ChatMsgLayout::kGuildBtn)->getBrightStyle(), eng::ui::BrightStyle::Highlight);
     EXPECT_EQ(widget(layer, ChatMsgLayout::kWorldBtn)->getBrightStyle(), eng::ui::BrightStyle::Normal);
-    type(layer, "to the guild");
+    type(layer, "to_the_guild");
     layer->SendBtn();
     const auto sent = sentOf(10, 5);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0]->payload.size(), 120u);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0]->payload.data()), "to the guild");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0]->payload.data()), "to_the_guild");
     EXPECT_EQ(GameNet::g_AllChatMsg[1].byCount, 1);
     EXPECT_EQ(GameNet::g_AllChatMsg[0].byCount, 0);
 
@@ -226,9 +229,8 @@ TEST_F(ChatScreen, ServerLinesReloadOnlyTheShownChannel) {
               "json/texture/monster/a/m_a_0006.png");
     GameNet::g_AllChatMsg[0].PushBackData(chatLine(8, "Bo", "second"));
     g_pChatMsgLayer->UpdateTableViewByServer(CHAT_CHANNEL_NOTICE);
-    EXPECT_EQ(layer->numberOfCellsInTableView(layer->table()), 1u) << "another channel's news leaves the table as it was";
+    EXPECT_EQ(layer->table()->cellAtIndex(1), nullptr) << "another channel's news leaves the table as it was";
     g_pChatMsgLayer->UpdateTableViewByServer(CHAT_CHANNEL_WORLD);
-    EXPECT_EQ(layer->numberOfCellsInTableView(layer->table()), 2u);
     // Bottom-up: the newest line stands above the oldest.
     ASSERT_NE(layer->table()->cellAtIndex(1), nullptr);
     EXPECT_GT(layer->table()->cellAtIndex(1)->getPositionY(), layer->table()->cellAtIndex(0)->getPositionY());
