@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "Config/GameString.h"
+#include "Data/doc/EquipData.h"
+#include "Data/doc/GameDataManager.h"
+#include "Data/doc/HeroData.h"
 #include "Platform/PlatformBridge.h"
 #include "UI/Chat/Screen/ChatMsgItemLayer.h"
 #include "UI/Chat/Screen/ChatScreenLayouts.h"
@@ -328,6 +331,51 @@ TEST_F(ChatScreen, NoticeRowsFollowTheNoticeTableAndTheirQualities) {
     line->SetChatItemMsg(chatLine(7, "Ana", "hi"));
     EXPECT_TRUE(FindWidget(line->getLayoutRoot(), ChatItemLayout::kText)->isVisible());
     EXPECT_FALSE(line->noticeText()->isVisible());
+    line->release();
+}
+
+TEST_F(ChatScreen, AQualityOutsideTheTableShowsAsTheNearestOfTheSix) {
+    SEquipBaseData* equip = tables_->m_EquipBaseData.GetEquipBaseByID(40001);
+    SHeroBaseData* hero = tables_->m_HeroBaseData.GetHeroBaseByID(30204);
+    ASSERT_NE(equip, nullptr);
+    ASSERT_NE(hero, nullptr);
+    // The tables are loaded once a suite: the rows get their qualities back however the test ends.
+    struct SRestore {
+        SEquipBaseData* equip;
+        SHeroBaseData* hero;
+        int equipQuality, heroQuality;
+        ~SRestore() {
+            equip->aiInfo[3] = equipQuality;
+            hero->iQuality = heroQuality;
+        }
+    } restore{equip, hero, equip->aiInfo[3], hero->iQuality};
+    ChatMsgItemLayer* line = ChatMsgItemLayer::create();
+    ASSERT_NE(line, nullptr);
+    line->retain();
+    const struct {
+        int quality;
+        const char* name;  // string 164 + the shown quality
+        eng::Color3B colour;
+    } cases[] = {{0, "优秀", {107, 107, 107}}, {-5, "优秀", {107, 107, 107}}, {7, "远古", {196, 0, 4}}, {250, "远古", {196, 0, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quality);
+        equip->aiInfo[3] = c.quality;
+        hero->iQuality = c.quality;
+        GameNet::S_Net_WorldNotice notice;
+        notice.byKind = 2;
+        notice.wValue = 40001;
+        line->SetNoticeItemMsg(notice);
+        ASSERT_GE(noticeTexts(line).size(), 3u);
+        EXPECT_EQ(noticeTexts(line)[2], c.name);
+        notice.byKind = 1;
+        notice.wValue = 30204;
+        line->SetNoticeItemMsg(notice);
+        ASSERT_EQ(line->noticeText()->getElementCount(), 4u);
+        const eng::Color3B got = line->noticeText()->getElements()[3]->getColor();
+        EXPECT_EQ(got.r, c.colour.r);
+        EXPECT_EQ(got.g, c.colour.g);
+        EXPECT_EQ(got.b, c.colour.b);
+    }
     line->release();
 }
 
