@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "Core/CharSet.h"
+
 namespace Dunmarrow {
 namespace GameNet {
 
@@ -99,9 +101,10 @@ SNetRequest Build_NET_GS_CHAT_RECV(uint64_t friendRoleId, const char* text) {
                            [&](CPayloadWriter& w) { w.u64(friendRoleId).text(text, kChatTextField); });
 }
 namespace {
-// The channel lines' field is full at 120 bytes: no terminator then.
+// The channel lines' field is full at 120 bytes: no terminator then; a longer text is cut at a
+// character boundary.
 SNetRequest channelLine(uint8_t id, const char* text) {
-    const size_t length = text ? strnlen(text, kChatTextField) : 0;
+    const size_t length = text ? Utf8CutLength(text, strnlen(text, kChatTextField + 1), kChatTextField) : 0;
     return BuildNetRequest(NMT_GS_CHAT, id,
                            [&](CPayloadWriter& w) { w.bytes(text, length).zeros(kChatTextField - length); });
 }

@@ -197,8 +197,9 @@ void ChatMsgLayer::SendBtn() {
 
     GameNet::g_AllChatMsg[m_iChannel].PushBackData(line);
     if (m_pTable) m_pTable->reloadData();
-    if (m_iChannel == CHAT_CHANNEL_WORLD) GameNet::SendNetRequest(GameNet::Build_NET_GS_CHAT_WORLD(line.szText));
-    else GameNet::SendNetRequest(GameNet::Build_NET_GS_CHAT_GUILD(line.szText));
+    // The builders take a terminated text: the full field has no terminator, the buffer has.
+    if (m_iChannel == CHAT_CHANNEL_WORLD) GameNet::SendNetRequest(GameNet::Build_NET_GS_CHAT_WORLD(text));
+    else GameNet::SendNetRequest(GameNet::Build_NET_GS_CHAT_GUILD(text));
     m_strInput.clear();
     if (m_pInputLabel) m_pInputLabel->setText("");
 }
