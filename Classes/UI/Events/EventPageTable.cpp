@@ -1,8 +1,10 @@
 #include "UI/Events/EventPageTable.h"
 
 #include "Core/Logger.h"
+#include "UI/Events/ChargeSuccession.h"
 #include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/PlotCompetition.h"
 #include "UI/Events/RewardLayer.h"
 
 namespace Dunmarrow {
@@ -24,6 +26,8 @@ struct SPageRow {
 const SPageRow kPageRows[] = {
     {ET_REWARD, [] { return static_cast<CInitializeProgress*>(CRewardLayer::create()); }},
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
+    {ET_PLOT_COMPETITION, [] { return static_cast<CInitializeProgress*>(CPlotCompetition::create()); }},
+    {ET_CHARGE_SUCCESSION, [] { return static_cast<CInitializeProgress*>(CChargeSuccession::create()); }},
 };
 
 }  // namespace
