@@ -54,9 +54,8 @@ TEST_F(EventsPlotRoad, ThePlotTabShowsTheServersCountsAndBothClaimsReachTheServe
                       "{CNetDelayLayer}: destroy now!", "player dump begin", "{CNetDelayLayer}: destroy now!",
                       "player dump begin"}));
 
-    // The counts once after the build and once more when the plot tab shows again after the
-    // consecutive tab; then one claim each, in order.
-    EXPECT_GE(run.count(2, 35), 1);
+    // The counts once, when the plot page's build ends; then one claim each, in order.
+    EXPECT_EQ(run.count(2, 35), 1);
     ASSERT_EQ(run.count(11, 13), 1);
     ASSERT_EQ(run.count(11, 12), 1);
     EXPECT_EQ(run.find(2, 35)->payload, Bytes{});
