@@ -70,9 +70,12 @@ TEST_F(EventHub, TabsFollowTheOpenServerRechargeAndCountdownRules) {
 }
 
 TEST_F(EventHub, KindsWithoutAPageClassLeaveTheirTabOutAndSayIt) {
+    // Only the day pages keep their rows, whichever page classes have landed.
+    for (int kind = 0; kind < kEventTypeCount; ++kind)
+        if (kind != ET_REWARD && kind != ET_EVERYDAY_SIGN) RegisterEventPage(kind, nullptr);
     CEventMainLayer* hub = open();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->GetTabs(), (std::vector<int>{ET_REWARD, ET_EVERYDAY_SIGN, ET_PLOT_COMPETITION, ET_CHARGE_SUCCESSION}));
+    EXPECT_EQ(hub->GetTabs(), (std::vector<int>{ET_REWARD, ET_EVERYDAY_SIGN}));
     EXPECT_EQ(consoleCount("events page 8 is not available: its tab is left out"), 1);
     buildCurrent(hub);
     EXPECT_EQ(hub->GetPage(ET_REWARD)->GetRootWidget()->getParent(), hub->GetPageArea());

@@ -1,6 +1,7 @@
 #include "UI/Events/EventLayouts.h"
 
 #include "UI/Events/PlotPageLayouts.h"
+#include "UI/Events/PrayPageLayouts.h"
 
 namespace Dunmarrow {
 namespace EventLayouts {
@@ -29,6 +30,8 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
           "6/300", "6/400", "6/2", "6/3", "6/4", "6/600", "6/600/2", "6/600/1", "6/100", "6/101", "6/102", "6/103",
           "5/1000", "5/1000/300", "5/1000/400", "5/1000/2", "5/1000/3", "5/1000/4", "5/1000/600", "5/1000/600/2",
           "5/1000/600/1", "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
+        {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
+        {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };
     return lookups;
 }

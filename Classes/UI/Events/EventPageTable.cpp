@@ -1,10 +1,12 @@
 #include "UI/Events/EventPageTable.h"
 
 #include "Core/Logger.h"
+#include "UI/Events/AuguryLayer.h"
 #include "UI/Events/ChargeSuccession.h"
-#include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/PlotCompetition.h"
+#include "UI/Events/PrayLayer.h"
 #include "UI/Events/RewardLayer.h"
 
 namespace Dunmarrow {
@@ -28,6 +30,8 @@ const SPageRow kPageRows[] = {
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
     {ET_PLOT_COMPETITION, [] { return static_cast<CInitializeProgress*>(CPlotCompetition::create()); }},
     {ET_CHARGE_SUCCESSION, [] { return static_cast<CInitializeProgress*>(CChargeSuccession::create()); }},
+    {ET_PRAY, [] { return static_cast<CInitializeProgress*>(CPrayLayer::create()); }},
+    {ET_AUGURY, [] { return static_cast<CInitializeProgress*>(CAuguryLayer::create()); }},
 };
 
 }  // namespace
