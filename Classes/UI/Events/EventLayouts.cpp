@@ -2,6 +2,7 @@
 
 #include "UI/Events/PlotPageLayouts.h"
 #include "UI/Events/PrayPageLayouts.h"
+#include "UI/Events/RechargePageLayouts.h"
 
 namespace Dunmarrow {
 namespace EventLayouts {
@@ -30,6 +31,19 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
           "6/300", "6/400", "6/2", "6/3", "6/4", "6/600", "6/600/2", "6/600/1", "6/100", "6/101", "6/102", "6/103",
           "5/1000", "5/1000/300", "5/1000/400", "5/1000/2", "5/1000/3", "5/1000/4", "5/1000/600", "5/1000/600/2",
           "5/1000/600/1", "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
+        {FirstRechargeLayout::kFile,
+         {RechargeIcons::kNames[0], RechargeIcons::kNames[1], RechargeIcons::kNames[2], RechargeIcons::kNames[3],
+          FirstRechargeLayout::kPay}},
+        {MonthCardLayout::kFile,
+         {RechargeIcons::kNames[0], RechargeIcons::kNames[1], RechargeIcons::kNames[2], RechargeIcons::kNames[3],
+          MonthCardLayout::kBuy, MonthCardLayout::kClaim, MonthCardLayout::kLeftDaysTips, MonthCardLayout::kDays,
+          MonthCardLayout::kBuyTips}},
+        {ExtraChargeLayout::kEachFile,
+         {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
+          "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
+        {ExtraChargeLayout::kTotalFile,
+         {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
+          "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
         {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
         {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };
