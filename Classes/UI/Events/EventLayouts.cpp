@@ -1,5 +1,7 @@
 #include "UI/Events/EventLayouts.h"
 
+#include "UI/Events/AchievePageLayouts.h"
+
 namespace Dunmarrow {
 namespace EventLayouts {
 
@@ -17,6 +19,12 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {EverydaySignLayout::kFile,
          {"2", "2/1000/300", "2/1000/400", "2/1000/3", "2/1000/600", "2/1000/600/2", "2/1000/600/1", "2/1000/100",
           "2/1000/101", "2/1000/102", "2/1000/103"}},
+        {AchievePageLayout::kFile,
+         {"2", "2/1000/2", "2/1000/5", "2/1000/6", "2/1000/7", "2/1000/7/1", "2/1000/8", "2/1000/9", "2/1000/9/2",
+          "2/1000/10", "2/1000/10/2", "2/1000/11", "2/1000/11/2", "2/1000/12", "2/1000/12/2", "2/1000/Button_obtain"}},
+        {AchieveViewLayout::kFile,
+         {AchieveViewLayout::kTitle, AchieveViewLayout::kCloseBtn, AchieveViewLayout::kPageView, "4/100/1", "4/100/2",
+          "4/100/3", "4/100/4"}},
     };
     return lookups;
 }

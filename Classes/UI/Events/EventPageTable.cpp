@@ -1,6 +1,7 @@
 #include "UI/Events/EventPageTable.h"
 
 #include "Core/Logger.h"
+#include "UI/Events/InnerAchieve.h"
 #include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/InitializeProgress.h"
 #include "UI/Events/RewardLayer.h"
@@ -24,6 +25,7 @@ struct SPageRow {
 const SPageRow kPageRows[] = {
     {ET_REWARD, [] { return static_cast<CInitializeProgress*>(CRewardLayer::create()); }},
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
+    {ET_ACHIEVE, [] { return static_cast<CInitializeProgress*>(CInnerAchieve::create()); }},
 };
 
 }  // namespace
