@@ -1,7 +1,8 @@
 // The whole events hub with the pages that exist: every tab built in turn and a detail pop-up
 // shown, then the hub goes, by its interface's release or by the per-login release. Nothing
 // stays behind: no update or timer, no page (each page's only reference left is the test's),
-// no pop-up, and every pointer into the hub and its pages reads null.
+// no pop-up, no loaded page effect (46 to 49), and every pointer into the hub and its pages
+// reads null.
 #include <gtest/gtest.h>
 
 #include "Engine/GameEngine.h"
@@ -60,6 +61,12 @@ TEST_F(HubLifetime, TheHubAndItsPagesLeaveNothingBehind) {
         // The per-login release also takes other screens' updates away.
         EXPECT_LE(scheduler()->updateCount(), updates) << w.way;
         EXPECT_LE(scheduler()->timerCount(), timers) << w.way;
+        // The pray and augury pages' effects go with them.
+        for (int effect = 46; effect <= 49; ++effect) {
+            const strEffectAnimation* row = GGameDataMgr->m_EffectAnimationData.GetEffectAnimation(effect);
+            ASSERT_NE(row, nullptr) << effect;
+            EXPECT_EQ(row->wLoadState, 0) << w.way << " effect " << effect;
+        }
         for (CInitializeProgress* page : pages) {
             EXPECT_EQ(page->getReferenceCount(), 1u) << w.way << " kind " << page->GetEventType();
             EXPECT_EQ(page->GetRootWidget() ? page->GetRootWidget()->getParent() : nullptr, nullptr);
