@@ -54,23 +54,24 @@ TEST_F(HubLifetime, TheHubAndItsPagesLeaveNothingBehind) {
         frame(0.01f);
         EXPECT_EQ(CEventMainLayer::Instance(), nullptr) << w.way;
         EXPECT_EQ(g_pEventMainLayer, nullptr) << w.way;
-        EXPECT_EQ(g_pPrayLayer, nullptr) << w.way;
-        EXPECT_EQ(g_pAuguryLayer, nullptr) << w.way;
         EXPECT_TRUE(popups().empty()) << w.way;
         EXPECT_EQ(consoleCount("{CEventMainLayer}: destroy now!"), ++destroyed) << w.way;
         // The per-login release also takes other screens' updates away.
         EXPECT_LE(scheduler()->updateCount(), updates) << w.way;
         EXPECT_LE(scheduler()->timerCount(), timers) << w.way;
+        // The hub let go of every page: the test's reference is the last, and with it the page goes.
+        for (CInitializeProgress* page : pages) {
+            EXPECT_EQ(page->getReferenceCount(), 1u) << w.way << " kind " << page->GetEventType();
+            EXPECT_EQ(page->GetRootWidget() ? page->GetRootWidget()->getParent() : nullptr, nullptr);
+            page->release();
+        }
+        EXPECT_EQ(g_pPrayLayer, nullptr) << w.way;
+        EXPECT_EQ(g_pAuguryLayer, nullptr) << w.way;
         // The pray and augury pages' effects go with them.
         for (int effect = 46; effect <= 49; ++effect) {
             const strEffectAnimation* row = GGameDataMgr->m_EffectAnimationData.GetEffectAnimation(effect);
             ASSERT_NE(row, nullptr) << effect;
             EXPECT_EQ(row->wLoadState, 0) << w.way << " effect " << effect;
-        }
-        for (CInitializeProgress* page : pages) {
-            EXPECT_EQ(page->getReferenceCount(), 1u) << w.way << " kind " << page->GetEventType();
-            EXPECT_EQ(page->GetRootWidget() ? page->GetRootWidget()->getParent() : nullptr, nullptr);
-            page->release();
         }
     }
 }
