@@ -5,6 +5,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Competition/CompetitionLayer.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroTrain/Screen/HeroTrainScreens.h"
@@ -81,6 +82,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEquipDetailPopups();
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
+    Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

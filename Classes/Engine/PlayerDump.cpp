@@ -72,6 +72,13 @@ void describeShops(std::vector<std::string>& out) {
     }
 }
 
+// The arena words of the role: honour, today's challenges used and the own arena rank.
+void describeArena(std::vector<std::string>& out) {
+    const GameNet::_SSCPlayerData& r = Data::g_player.GetPlayerData();
+    out.push_back(format("player arena honour %u challenges-used %u rank %d", r.dwArenaPoints, r.byArenaChallengeUsed,
+                         r.iArenaRank));
+}
+
 void describeDeck(std::vector<std::string>& out) {
     for (int pos = 0; pos < Data::kDeckSize; ++pos) {
         const Data::CHero* hero = Data::g_player.GetDeckHero(static_cast<unsigned short>(pos));
@@ -127,6 +134,7 @@ std::vector<std::string> DescribePlayer() {
     std::vector<std::string> out{"player dump begin"};
     describeRole(out);
     describeShops(out);
+    describeArena(out);
     describeDeck(out);
     describeObjects(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;

@@ -70,14 +70,12 @@ TEST_F(EventHub, TabsFollowTheOpenServerRechargeAndCountdownRules) {
 }
 
 TEST_F(EventHub, KindsWithoutAPageClassLeaveTheirTabOutAndSayIt) {
-    // Whichever page classes have landed, kind 8 has none here.
-    Event::RegisterEventPage(ET_PRAY, nullptr);
-    std::vector<int> withPages;
+    // Only the day pages keep their rows, whichever page classes have landed.
     for (int kind = 0; kind < kEventTypeCount; ++kind)
-        if (Event::HasEventPage(kind)) withPages.push_back(kind);
+        if (kind != ET_REWARD && kind != ET_EVERYDAY_SIGN) RegisterEventPage(kind, nullptr);
     CEventMainLayer* hub = open();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->GetTabs(), withPages);
+    EXPECT_EQ(hub->GetTabs(), (std::vector<int>{ET_REWARD, ET_EVERYDAY_SIGN}));
     EXPECT_EQ(consoleCount("events page 8 is not available: its tab is left out"), 1);
     buildCurrent(hub);
     EXPECT_EQ(hub->GetPage(ET_REWARD)->GetRootWidget()->getParent(), hub->GetPageArea());

@@ -81,7 +81,7 @@ TEST_F(EventsRoad, TheGiftsButtonOpensTheHubWhoseClaimsReachTheServerAndBack) {
     EXPECT_EQ(lineOf(signedIn, "player item "), "player item id 8001 base 60001 pile 6");
     EXPECT_EQ(lineOf(signedIn, "player interface "), "player interface 14");
 
-    // The hub shows the two tabs whose pages exist; the claimed marks: days 1 and 2 on entry,
+    // The hub shows the tabs whose pages exist; the claimed marks: days 1 and 2 on entry,
     // then day 3; on the sign-in page days 1 to 10 after today's claim (the open-server page has
     // left the page area).
     const std::string sent = "{CNetDelayLayer}: create now!", answered = "{CNetDelayLayer}: destroy now!";
@@ -89,7 +89,7 @@ TEST_F(EventsRoad, TheGiftsButtonOpensTheHubWhoseClaimsReachTheServerAndBack) {
     const std::vector<std::string> hub = widgetLines(run.console, "open the interface[14] CEventMainLayer", sent);
     EXPECT_EQ(countContaining(hub, "| name TabOpenServer |"), 1) << run.console;
     EXPECT_EQ(countContaining(hub, "| name TabSignIn |"), 1);
-    EXPECT_EQ(countContaining(hub, "| name TabPray |"), 0);
+    EXPECT_EQ(countContaining(hub, "| name TabPray |"), 1);
     EXPECT_EQ(countContaining(hub, "| name ClaimedMark |"), 2);
     const std::vector<std::string> opened2 =
         widgetLines(run.console, answered, "Inner Every Day sign finished!", hubOpen);

@@ -4,6 +4,7 @@
 #include "UI/Activity/CompetitionRankData.h"
 #include "UI/Activity/RankListData.h"
 #include "UI/Seams/RankShopSeams.h"
+#include "UI/Tips/NetDelayLayer.h"
 #include "engine/node.h"
 #include "social_fixture.h"
 
@@ -181,14 +182,58 @@ TEST_F(RankReplies, BothArenaListsOpenTheArenaScreenOrRefreshItAfterAChallenge) 
     EXPECT_EQ(arena->getCompetitionRankCount(), 8) << "the list holds 8";
     EXPECT_EQ(arena->getCompetitionRankInfo(7).qwRoleId, 17u);
     EXPECT_EQ(CRankListData::ShareData()->getSelfRank(3), 9);
-    const int opened = consoleCount("Interface{25}");
-    EXPECT_GE(opened, 1);
+    EXPECT_EQ(arena->getSelfRank(), 9) << "the trailer's own rank";
+    EXPECT_EQ(consoleCount("Interface{25} CCompetitionLayer is not available"), 1);
+    EXPECT_EQ(arena->getTopComplete() + arena->getChallengeComplete(), 0) << "the pair is used up";
 
+    // After a won swap the server sends both lists again: the arena's ranks are refreshed and the
+    // win shows, the arena is not opened again.
     arena->setAfterBattleFlag(1);
+    Wait();
     receive(NMT_GS_RANK, NET_GS_RANK_ARENA_CHALLEGE, RankPart(1, 30, 1));
+    EXPECT_TRUE(screens_.calls.empty()) << "the top list has not come again";
+    receive(NMT_GS_RANK, NET_GS_RANK_ARENA_TOP, RankPart(1, 40, 2, &own));
     EXPECT_EQ(arena->getCompetitionRankCount(), 1) << "a new list";
     EXPECT_EQ(screens_.calls, std::vector<std::string>({"RefreshRankTableView"}));
-    EXPECT_EQ(consoleCount("Interface{25}"), opened) << "refreshed, not opened again";
+    EXPECT_EQ(consoleCount("Popup{CBattleWinLayer} is not available"), 1);
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(consoleCount("Interface{25} CCompetitionLayer is not available"), 1) << "refreshed, not opened again";
+
+    // A lone list afterwards completes no pair.
+    receive(NMT_GS_RANK, NET_GS_RANK_ARENA_CHALLEGE, RankPart(1, 50, 1));
+    EXPECT_EQ(screens_.calls.size(), 1u);
+}
+
+TEST_F(RankReplies, TheArenaOpensOnceWhicheverListComesLastAndNeverForAnEmptyOne) {
+    const int32_t own = 4;
+    const struct {
+        const char* what;
+        bool topFirst;
+        int top, challenge;
+        bool opens;
+    } cases[] = {
+        {"top first", true, 2, 3, true},
+        {"opponents first", false, 2, 3, true},
+        {"no top records", true, 0, 3, false},
+        {"no opponents", false, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = consoleCount("Interface{25} CCompetitionLayer is not available");
+        Wait();
+        const std::vector<uint8_t> top = RankPart(1, 1, c.top, &own);
+        const std::vector<uint8_t> challenge = RankPart(1, 20, c.challenge);
+        if (c.topFirst) receive(NMT_GS_RANK, NET_GS_RANK_ARENA_TOP, top);
+        else receive(NMT_GS_RANK, NET_GS_RANK_ARENA_CHALLEGE, challenge);
+        EXPECT_EQ(consoleCount("Interface{25} CCompetitionLayer is not available"), before) << "one list is not enough";
+        if (c.topFirst) receive(NMT_GS_RANK, NET_GS_RANK_ARENA_CHALLEGE, challenge);
+        else receive(NMT_GS_RANK, NET_GS_RANK_ARENA_TOP, top);
+        EXPECT_EQ(consoleCount("Interface{25} CCompetitionLayer is not available"), before + (c.opens ? 1 : 0));
+        EXPECT_EQ(Waiting(), !c.opens) << "the overlay goes with the opening";
+        RemoveNetDelayLayer();
+        CCompetitionRankData::ShareData()->setTopComplete(0);
+        CCompetitionRankData::ShareData()->setChallengeComplete(0);
+    }
 }
 
 TEST_F(RankReplies, TheArenaTopListForTheRankScreenRefreshesItAndHoldsTwenty) {

@@ -109,7 +109,7 @@ TEST_F(Rules, DailyCheckOffersAPurchaseWhileResetsAreLeft) {
     console_.clear();
     EXPECT_EQ(ShowBuyChallengeTimeLayer(nullptr, 19101), 1);
     EXPECT_EQ(popupCount(kBattleReminderPopup), 1) << "no reset left: the tip, no pop-up";
-    EXPECT_TRUE(consoleHas("system tip{文本89}"));
+    EXPECT_TRUE(consoleHas(std::string("system tip{") + Game::GameString(89) + "}"));
 }
 
 TEST_F(Rules, ReturnAfterABattleByMissionKindOrThePendingJump) {

@@ -6,6 +6,7 @@
 #include "Data/role/Player.h"
 #include "Data/role/RecordIO.h"
 #include "Engine/GameScene.h"
+#include "System/BattleScreen.h"
 #include "GameLogic/Net/HandlerReading.h"
 #include "UI/Activity/CompetitionRankData.h"
 #include "UI/Activity/RankListData.h"
@@ -53,15 +54,21 @@ bool readOwnRank(ByteReader& reader, int32_t& rank, const char* handler) {
     return false;
 }
 
-// Both arena lists complete: the arena screen opens, or after a challenge refreshes its ranks.
+// Both arena lists complete: the arena screen opens, or after a won challenge that swapped the
+// ranks its ranks are refreshed and the win shows. The flags are cleared so that only the next
+// pair of lists acts again.
 void arenaDataFinish() {
     CCompetitionRankData* arena = CCompetitionRankData::ShareData();
     if (!arena->initialzeDataFinish()) return;
     if (arena->getAfterBattleFlag()) {
         if (g_pCompetitionLayer) g_pCompetitionLayer->RefreshRankTableView();
-        return;
+        Game::AddWinLayer();
+    } else {
+        Game::CRootScene::OpenInterface(Game::UILT_Competition);
     }
-    Game::CRootScene::OpenInterface(Game::UILT_Competition);
+    RemoveNetDelayLayer();
+    arena->setTopComplete(0);
+    arena->setChallengeComplete(0);
 }
 
 }  // namespace
@@ -127,6 +134,7 @@ void Recv_NET_GS_RANK_ARENA_TOP(Net::_SNetPacket* packet) {
     if (readOwnRank(reader, own, __FUNCTION__)) {
         Data::g_player.GetMutablePlayerData().iArenaRank = own;
         CRankListData::ShareData()->setSelfRank(own);
+        arena->setSelfRank(own);
     }
     g_bFirstRecvArenaTop = 0;
     if (CRankListData::ShareData()->IsAllRankList()) {

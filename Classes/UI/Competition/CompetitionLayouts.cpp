@@ -31,6 +31,17 @@ std::vector<const char*> deckHeroesPaths() {
 const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
     static const std::vector<LoginLayouts::SLayoutLookups> lookups = {
         {DeckHeroesLayout::kFile, deckHeroesPaths()},
+        {CompetitionLayout::kFile,
+         {CompetitionLayout::kChallengeTab, CompetitionLayout::kTopTab, CompetitionLayout::kExchangeTab,
+          CompetitionLayout::kBuyMoreBtn, CompetitionLayout::kOwnRank, CompetitionLayout::kHonour,
+          CompetitionLayout::kChallengesLeft}},
+        {RankItemLayout::kFile,
+         {RankItemLayout::kBackground, RankItemLayout::kHead, RankItemLayout::kName, RankItemLayout::kLevel,
+          RankItemLayout::kStone, RankItemLayout::kHonour, RankItemLayout::kRank, RankItemLayout::kWatchBtn,
+          RankItemLayout::kChallengeBtn}},
+        {ExchangeItemLayout::kFile,
+         {ExchangeItemLayout::kPicture, ExchangeItemLayout::kName, ExchangeItemLayout::kPrice,
+          ExchangeItemLayout::kLimit, ExchangeItemLayout::kBuyBtn}},
     };
     return lookups;
 }

@@ -1,6 +1,7 @@
 #include "UI/Events/EventLayouts.h"
 
 #include "UI/Events/AchievePageLayouts.h"
+#include "UI/Events/PrayPageLayouts.h"
 
 namespace Dunmarrow {
 namespace EventLayouts {
@@ -25,6 +26,8 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {AchieveViewLayout::kFile,
          {AchieveViewLayout::kTitle, AchieveViewLayout::kCloseBtn, AchieveViewLayout::kPageView, "4/100/1", "4/100/2",
           "4/100/3", "4/100/4"}},
+        {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
+        {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };
     return lookups;
 }

@@ -14,6 +14,7 @@
 #include "UI/Events/EventLayouts.h"
 #include "UI/Events/EventPageTable.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/PrayLayer.h"
 #include "UI/HeroCommon/HeroActions.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
@@ -270,7 +271,7 @@ bool CEventMainLayer::RedDotRule(int kind) {
         case ET_PLOT_COMPETITION:
         case ET_CHARGE_SUCCESSION: return player.IsTheTimeLimitEventGiftAvailable(kind);
         case ET_PRAY: {
-            const int window = PrayWindowAtHour(LocalHourNow());
+            const int window = CPrayLayer::CurrentWindow();
             return window >= 0 && !player.GetGameFlag(Data::EGF_PRAY_0 + window);
         }
         case ET_AUGURY:

@@ -4,6 +4,8 @@
 #include "UI/Events/InnerAchieve.h"
 #include "UI/Events/InnerEverydaySign.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/AuguryLayer.h"
+#include "UI/Events/PrayLayer.h"
 #include "UI/Events/RewardLayer.h"
 
 namespace Dunmarrow {
@@ -26,6 +28,8 @@ const SPageRow kPageRows[] = {
     {ET_REWARD, [] { return static_cast<CInitializeProgress*>(CRewardLayer::create()); }},
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
     {ET_ACHIEVE, [] { return static_cast<CInitializeProgress*>(CInnerAchieve::create()); }},
+    {ET_PRAY, [] { return static_cast<CInitializeProgress*>(CPrayLayer::create()); }},
+    {ET_AUGURY, [] { return static_cast<CInitializeProgress*>(CAuguryLayer::create()); }},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "UI/Home/HomePopups.h"
 #include "UI/Home/MainBottomLayer2.h"
 #include "UI/Events/InitializeProgress.h"
+#include "UI/Events/AuguryLayer.h"
+#include "UI/Events/PrayLayer.h"
 #include "UI/Seams/EventSeams.h"
 #include "UI/Seams/PopupRegistry.h"
 
@@ -21,7 +23,8 @@ static_assert(std::string_view(kEventPageDoor) == std::string_view(SideBarDoors:
 void RegisterEventScreens() {
     Game::RegisterInterfaceFactory(Game::UILT_EventMain, [] { return static_cast<eng::Node*>(CEventMainLayer::create()); });
     Event::RegisterEventPages();
-    SetPrayWindowSource([] { return Event::PrayWindowAtHour(Event::LocalHourNow()); });
+    SetPrayWindowSource(&Event::CPrayLayer::CurrentWindow);
+    Event::RegisterAuguryTimeRefresh();
     RegisterPopupFactory(kEventPageDoor, [](const std::any& argument) {
         const int* kind = std::any_cast<int>(&argument);
         if (!kind) {

@@ -8,7 +8,6 @@
 #include "Data/login/LoginValues.h"
 #include "Data/role/Player.h"
 #include "Data/role/RoleTables.h"
-#include "Engine/ShellClock.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
@@ -40,19 +39,6 @@ void setLabel(eng::ui::Widget* row, int tag, const std::string& text) {
 std::string countText(int done, int target) { return std::to_string(done) + "/" + std::to_string(target); }
 
 }  // namespace
-
-int PrayWindowAtHour(int hour) {
-    if (hour >= 11 && hour <= 13) return 0;
-    if (hour >= 17 && hour <= 19) return 1;
-    return -1;
-}
-
-int LocalHourNow() {
-    const std::time_t now = static_cast<std::time_t>(Engine::wallClockSeconds());
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return -1;
-    return local.tm_hour;
-}
 
 int LocalMonthOf(uint32_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);

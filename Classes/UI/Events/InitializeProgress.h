@@ -95,10 +95,6 @@ private:
     void ClaimRequest(int index);
 };
 
-// The pray window of a local hour: 0 for 11 to 13, 1 for 17 to 19, -1 outside.
-int PrayWindowAtHour(int hour);
-// The local time now, from the shell's wall clock.
-int LocalHourNow();
 // The month 1 to 12 of a server timestamp in local time.
 int LocalMonthOf(uint32_t seconds);
 
