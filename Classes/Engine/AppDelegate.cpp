@@ -21,6 +21,8 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
+#include "UI/Rank/RankScreens.h"
+#include "UI/Quiz/QuizScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -83,6 +85,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::RegisterCompetitionScreens();
+    Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterQuizScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -22,7 +22,8 @@ TEST_F(HomeRoad, ReturningPlayerLandsOnTheHomeScreenAndUsesItsButtons) {
                    // The tap on the role shows a line in the bubble.
                    "name HomeTalkText | text ",
                    // The rank button's request brought the three pushes.
-                   "Interface{37} CRankListLayer is not available", "name GmNoticeText | text Maintenance_at_noon",
+                   "open the interface[37] CRankListLayer", "open the interface[16] CHomePageLayer",
+                   "name GmNoticeText | text Maintenance_at_noon",
                    "text 2", "text 精良", "text Tamsin", "text Well fought,",
                    "name ChatTickerText | text Tamsin:Hello_all",
                    // Guild below its level, the item bag, the QQ-group pop-up with both numbers, the shop.

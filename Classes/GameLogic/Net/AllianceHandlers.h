@@ -17,10 +17,15 @@ struct _SSCGuildListData {
     static constexpr size_t kSize = 61;
     uint32_t dwGuildId = 0;
     char szName[27] = {};
-    uint8_t byUnknown[2] = {};
+    uint8_t byEmblem = 0;     // 1 to 20
+    uint8_t byLevel = 0;
     char szLeader[24] = {};
-    uint8_t byRest[4] = {};
-    template <class V> void Visit(V& v) { v(dwGuildId); v(szName); v(byUnknown); v(szLeader); v(byRest); }
+    uint16_t wMemberNum = 0;
+    uint8_t byApplied = 0;    // 1: the player's application waits
+    uint8_t byJoinMode = 0;   // 1 anyone joins at once, 2 the guild approves
+    template <class V> void Visit(V& v) {
+        v(dwGuildId); v(szName); v(byEmblem); v(byLevel); v(szLeader); v(wMemberNum); v(byApplied); v(byJoinMode);
+    }
 };
 
 // Set by the guild entry button while it waits for the member list.

@@ -4,6 +4,10 @@
 // object does not exist.
 #include <vector>
 
+namespace eng {
+class Node;
+}
+
 namespace Dunmarrow {
 namespace GameNet {
 struct _SSCGuildListData;
@@ -14,6 +18,8 @@ public:
     virtual ~IAllianceApplicationList() = default;
     virtual void RecvMoreApplyInfo(const std::vector<GameNet::_SSCGuildListData>& guilds) = 0;
     virtual void RecvNameSearchInfo(const std::vector<GameNet::_SSCGuildListData>& guilds) = 0;
+    // The screen's layout root (the guild rows keep a press off its "more" button); null: none.
+    virtual const eng::Node* GetLayoutNode() const { return nullptr; }
 };
 extern IAllianceApplicationList* g_pAllianceApplicationList;
 

@@ -1,0 +1,31 @@
+#pragma once
+// The layout files of the guild pieces with every widget the code looks up in them (paths of
+// LoginLayouts::FindWidget). The rows and the layout test read the same lists.
+#include <vector>
+
+#include "UI/Login/LoginLayouts.h"
+
+namespace Dunmarrow {
+
+namespace AllianceApplyItemLayout {
+inline constexpr const char kFile[] = "json/gonghui_item_layer03.json";
+inline constexpr const char kApplyBtn[] = "2";
+inline constexpr const char kLevel[] = "3";
+inline constexpr const char kName[] = "5";
+inline constexpr const char kMembers[] = "6";
+inline constexpr const char kEmblem[] = "10";
+inline constexpr const char kLeader[] = "11";
+inline constexpr const char kRank[] = "12";
+}  // namespace AllianceApplyItemLayout
+
+namespace GuildPictures {
+inline constexpr const char kEmblemFormat[] = "json/texture/gonghui/gh_%03d.png";
+// With the applied flag + 3: 003 apply, 004 revoke.
+inline constexpr const char kApplyBtnFormat[] = "json/texture/btn/btn_gonghui_%03d.png";
+}  // namespace GuildPictures
+
+namespace GuildLayouts {
+const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups();
+}  // namespace GuildLayouts
+
+}  // namespace Dunmarrow
