@@ -1,6 +1,7 @@
 #include "UI/Events/EventLayouts.h"
 
 #include "UI/Events/AchievePageLayouts.h"
+#include "UI/Events/RechargePageLayouts.h"
 #include "UI/Events/PrayPageLayouts.h"
 
 namespace Dunmarrow {
@@ -26,6 +27,19 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {AchieveViewLayout::kFile,
          {AchieveViewLayout::kTitle, AchieveViewLayout::kCloseBtn, AchieveViewLayout::kPageView, "4/100/1", "4/100/2",
           "4/100/3", "4/100/4"}},
+        {FirstRechargeLayout::kFile,
+         {RechargeIcons::kNames[0], RechargeIcons::kNames[1], RechargeIcons::kNames[2], RechargeIcons::kNames[3],
+          FirstRechargeLayout::kPay}},
+        {MonthCardLayout::kFile,
+         {RechargeIcons::kNames[0], RechargeIcons::kNames[1], RechargeIcons::kNames[2], RechargeIcons::kNames[3],
+          MonthCardLayout::kBuy, MonthCardLayout::kClaim, MonthCardLayout::kLeftDaysTips, MonthCardLayout::kDays,
+          MonthCardLayout::kBuyTips}},
+        {ExtraChargeLayout::kEachFile,
+         {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
+          "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
+        {ExtraChargeLayout::kTotalFile,
+         {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
+          "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
         {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
         {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };
