@@ -3,6 +3,7 @@
 #include "Core/Logger.h"
 #include "UI/Events/AuguryLayer.h"
 #include "UI/Events/ChargeSuccession.h"
+#include "UI/Events/InnerAchieve.h"
 #include "UI/Events/ExtraChargePage.h"
 #include "UI/Events/FirstRechargeLayer.h"
 #include "UI/Events/InitializeProgress.h"
@@ -33,6 +34,7 @@ const SPageRow kPageRows[] = {
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
     {ET_PLOT_COMPETITION, [] { return static_cast<CInitializeProgress*>(CPlotCompetition::create()); }},
     {ET_CHARGE_SUCCESSION, [] { return static_cast<CInitializeProgress*>(CChargeSuccession::create()); }},
+    {ET_ACHIEVE, [] { return static_cast<CInitializeProgress*>(CInnerAchieve::create()); }},
     {ET_FIRST_RECHARGE, [] { return static_cast<CInitializeProgress*>(CFirstRechargeLayer::create()); }},
     {ET_EACH_EXTRA_CHARGE, [] { return static_cast<CInitializeProgress*>(CEachExtraCharge::create()); }},
     {ET_TOTAL_EXTRA_CHARGE, [] { return static_cast<CInitializeProgress*>(CTotalExtraCharge::create()); }},
