@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/GroceryShopData.h"
@@ -15,7 +16,6 @@
 #include "Data/role/Item.h"
 #include "Data/role/Player.h"
 #include "Engine/GameScene.h"
-#include "GameLogic/Net/ChatHandlers.h"
 #include "engine/application.h"
 #include "engine/console.h"
 
@@ -140,10 +140,9 @@ void describeFriends(std::vector<std::string>& out) {
             out.push_back(format("player search id %" PRIu64 " sent %u", c->GetUniqueID(), c->GetRequestSent()));
 }
 
-// The private store: per friend in id order, the number of messages held.
-void describePrivateChat(std::vector<std::string>& out) {
-    for (const auto& entry : GameNet::g_chatMap)
-        out.push_back(format("player chat friend %" PRIu64 " messages %zu", entry.first, entry.second.size()));
+std::vector<std::pair<std::string, PlayerDumpSection>>& sections() {
+    static std::vector<std::pair<std::string, PlayerDumpSection>> list;
+    return list;
 }
 
 bool commandDumpPlayer(const std::vector<std::string>& args, std::string* error) {
@@ -163,10 +162,10 @@ std::vector<std::string> DescribePlayer() {
     describeShops(out);
     describeArena(out);
     describeQuiz(out);
+    for (const auto& section : sections()) section.second(out);
     describeDeck(out);
     describeObjects(out);
     describeFriends(out);
-    describePrivateChat(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;
     out.push_back(format("player interface %u", scene ? scene->GetInterfaceLayerTag() : 0));
     // The tip is the last word: it may hold spaces, but no line break.
@@ -177,8 +176,18 @@ std::vector<std::string> DescribePlayer() {
     return out;
 }
 
+void SetPlayerDumpSection(const std::string& name, PlayerDumpSection section) {
+    auto& list = sections();
+    auto at = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.first == name; });
+    if (at != list.end()) {
+        if (section) at->second = std::move(section);
+        else list.erase(at);
+    } else if (section) {
+        list.emplace_back(name, std::move(section));
+    }
+}
+
 void InstallPlayerDump() { eng::Application::addCommand("dump player", &commandDumpPlayer); }
 
 }  // namespace Engine
 }  // namespace Dunmarrow
-

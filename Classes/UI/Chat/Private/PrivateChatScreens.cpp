@@ -1,6 +1,10 @@
 #include "UI/Chat/Private/PrivateChatScreens.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 #include "Core/Logger.h"
+#include "Engine/PlayerDump.h"
 #include "Engine/ShellHooks.h"
 #include "UI/Chat/Private/FriendMessageLayer.h"
 #include "UI/Chat/Private/PrivateChatHistory.h"
@@ -33,6 +37,14 @@ void RegisterPrivateChatScreens() {
         OpenFriendMessageLayer(open->iOpener, open->qwFriendId);
     });
     Engine::setChatHistorySaver(&RecordChatMsg);
+    // The private store: per friend in id order, the number of messages held.
+    Engine::SetPlayerDumpSection("private chat", [](std::vector<std::string>& out) {
+        for (const auto& entry : GameNet::g_chatMap) {
+            char line[96];
+            std::snprintf(line, sizeof line, "player chat friend %" PRIu64 " messages %zu", entry.first, entry.second.size());
+            out.emplace_back(line);
+        }
+    });
 }
 
 }  // namespace Dunmarrow
