@@ -6,6 +6,7 @@
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
+#include "UI/DailyTask/DailyTaskScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroTrain/Screen/HeroTrainScreens.h"
@@ -85,6 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEventScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
