@@ -24,6 +24,7 @@
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
 #include "UI/Rank/RankScreens.h"
+#include "UI/Quiz/QuizScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::RegisterGrowUpScreens();
+    Dunmarrow::RegisterQuizScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -79,6 +79,12 @@ void describeArena(std::vector<std::string>& out) {
                          r.iArenaRank));
 }
 
+// The quiz duel's words of the role record: the tries used today and the quiz score.
+void describeQuiz(std::vector<std::string>& out) {
+    const GameNet::_SSCPlayerData& r = Data::g_player.GetPlayerData();
+    out.push_back(format("player quiz tries %u score %u", r.byPkCount, r.wPkPoints));
+}
+
 void describeDeck(std::vector<std::string>& out) {
     for (int pos = 0; pos < Data::kDeckSize; ++pos) {
         const Data::CHero* hero = Data::g_player.GetDeckHero(static_cast<unsigned short>(pos));
@@ -135,6 +141,7 @@ std::vector<std::string> DescribePlayer() {
     describeRole(out);
     describeShops(out);
     describeArena(out);
+    describeQuiz(out);
     describeDeck(out);
     describeObjects(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;

@@ -185,6 +185,7 @@ TEST(ScenarioFile, TheSampleRoadsCarryWholeRecords) {
         {"new", "game", 2, 29, 6, 0},         {"returning", "login", 1, 6, 6, 86 + 2 * 98},
         {"new", "login", 1, 6, 6, 86 + 2 * 98},  {"no-servers", "login", 1, 6, 6, 86},
         {"login-error", "login", 1, 6, 6, 86}, {"summon", "game", 2, 29, 8, 753},
+        {"quiz", "game", 2, 29, 8, 753},
     };
     for (const auto& c : cases) {
         std::map<std::string, Scenario> out;
@@ -213,6 +214,22 @@ TEST(ScenarioFile, WhenKeepsTheLeadingRequestBytesOfAnAnswer) {
     EXPECT_EQ(whens, (std::vector<std::vector<uint8_t>>{{3, 4}, {}}));
     EXPECT_EQ(range.first->second.payload, std::vector<uint8_t>{9});
     for (const char* bad : {"on 7 1 when zz reply 7 1", "on 7 1 when 01", "on 7 1 when 01 sing"}) {
+        std::map<std::string, Scenario> s;
+        EXPECT_FALSE(testserver::parseScenarios(std::string(bad) + "\n", s, error)) << bad;
+    }
+}
+
+TEST(ScenarioFile, PauseSplitsTheAnswersOfOneRequestInFileOrder) {
+    std::map<std::string, Scenario> out;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScenarios("on 6 14 reply 6 14\non 6 14 pause 1500\non 6 14 reply 6 15 u8:2\n", out, error))
+        << error;
+    const auto range = out["game"].replies.equal_range(testserver::messageKey(6, 14));
+    std::vector<std::pair<testserver::ReplyKind, int>> seen;
+    for (auto it = range.first; it != range.second; ++it) seen.emplace_back(it->second.kind, it->second.pauseMs);
+    EXPECT_EQ(seen, (std::vector<std::pair<testserver::ReplyKind, int>>{
+                        {testserver::ReplyKind::Frame, 0}, {testserver::ReplyKind::Pause, 1500}, {testserver::ReplyKind::Frame, 0}}));
+    for (const char* bad : {"on 6 14 pause", "on 6 14 pause 10001", "on 6 14 pause soon", "on 6 14 pause 5 6"}) {
         std::map<std::string, Scenario> s;
         EXPECT_FALSE(testserver::parseScenarios(std::string(bad) + "\n", s, error)) << bad;
     }

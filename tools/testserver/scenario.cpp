@@ -171,6 +171,12 @@ bool parseScenarios(const std::string& text, std::map<std::string, Scenario>& ou
                 r.kind = ReplyKind::Short;
             } else if (what == "urgent") {
                 r.kind = ReplyKind::Urgent;
+            } else if (what == "pause" && w.size() == 5) {
+                // A server that answers at once and pushes the rest a little later.
+                long long ms = 0;
+                if (!parseNumber(w[4], 0, 10000, ms)) return fail("bad pause");
+                r.kind = ReplyKind::Pause;
+                r.pauseMs = static_cast<int>(ms);
             } else if ((what == "reply" || what == "bad-size") && w.size() >= 6) {
                 r.kind = what == "reply" ? ReplyKind::Frame : ReplyKind::BadInnerSize;
                 if (!readType(w[4], w[5], r.type, r.id)) return fail("bad reply key");

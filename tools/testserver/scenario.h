@@ -15,6 +15,7 @@ enum class ReplyKind {
     Short,        // a frame shorter than its header (two bytes after the length field)
     Urgent,       // one byte of urgent (out-of-band) data
     Drop,         // close the connection instead of answering
+    Pause,        // the answers before it go out, the ones after it follow `pauseMs` later
 };
 
 struct Reply {
@@ -24,6 +25,7 @@ struct Reply {
     std::vector<uint8_t> payload;
     std::vector<size_t> gamePortAt;  // where a `game-port` token left two bytes to fill
     std::vector<uint8_t> when;       // `when HEX`: only for a request payload starting with these bytes
+    int pauseMs = 0;                 // Pause: milliseconds before the next answer
 };
 
 struct Faults {

@@ -325,6 +325,11 @@ bool TestServer::answer(int fd, const ReceivedFrame& frame) {
             case ReplyKind::Drop:
                 if (!out.empty()) sendBytes(fd, out, split);
                 return false;
+            case ReplyKind::Pause:
+                if (!out.empty() && !sendBytes(fd, out, split)) return false;
+                out.clear();
+                pause(r.pauseMs);
+                break;
             case ReplyKind::Urgent: {
                 // The replies before it go first, so the byte lands between them in the stream.
                 if (!out.empty() && !sendBytes(fd, out, split)) return false;

@@ -15,6 +15,8 @@ inline constexpr const char kSaoDangEndPopup[] = "CSaoDangEndLayer";
 inline constexpr const char kKillBossEndPopup[] = "CKillBossEndLayer";
 inline constexpr const char kPkWaitPopup[] = "CPkToTheEndWaitLayer";
 inline constexpr const char kPkEndPopup[] = "CPkEndLayer";
+// The quiz duel's rules box, opened by the quiz entry page's rules button.
+inline constexpr const char kPkInfoPopup[] = "CPkToTheEndInfo";
 inline constexpr const char kExploreRewardPopup[] = "CExploreRewardLayer";
 
 // The activity challenge box, closed by the activity enter reply.
@@ -78,6 +80,14 @@ public:
     virtual void removeLayer() = 0;
 };
 extern IPkToTheEndWaitLayer* g_pPkToTheEndWaitLayer;
+
+// The quiz entry page (interface 28), which the result board refreshes as it closes.
+class IEventPKToEndLayer {
+public:
+    virtual ~IEventPKToEndLayer() = default;
+    virtual void update_AllInfo() = 0;
+};
+extern IEventPKToEndLayer* g_pEventPkToTheEnd;
 
 // The crazy-adventure screen.
 class ICrazyAdventureLayer {

@@ -35,6 +35,7 @@ IWizardLayer* g_pWizardLayer = nullptr;
 IPkToTheEndData* g_pPkToTheEndData = nullptr;
 IPkToTheEndLayer* g_pPkToTheEndLayer = nullptr;
 IPkToTheEndWaitLayer* g_pPkToTheEndWaitLayer = nullptr;
+IEventPKToEndLayer* g_pEventPkToTheEnd = nullptr;
 ICrazyAdventureLayer* g_pCrazyAdventureLayer = nullptr;
 
 }  // namespace Dunmarrow
