@@ -7,6 +7,7 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
+#include "UI/Festival/ChristmasLayer.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
@@ -90,6 +91,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::RegisterGrowUpScreens();
+    Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
