@@ -24,6 +24,7 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
+#include "UI/Friend/FriendScreens.h"
 #include "UI/Rank/RankScreens.h"
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEquipDetailPopups();
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
+    Dunmarrow::RegisterFriendScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterDailyTaskScreens();
