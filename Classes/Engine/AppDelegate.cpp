@@ -5,6 +5,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
@@ -95,6 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
+    Dunmarrow::RegisterChatScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
