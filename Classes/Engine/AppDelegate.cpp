@@ -7,6 +7,9 @@
 #include "UI/Battle/BattleLayer.h"
 #include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
+#include "UI/DailyTask/DailyTaskScreens.h"
+#include "UI/Festival/ChristmasLayer.h"
+#include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
 #include "UI/HeroTrain/Screen/HeroTrainScreens.h"
@@ -90,6 +93,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterFriendScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterDailyTaskScreens();
+    Dunmarrow::RegisterGrowUpScreens();
+    Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
