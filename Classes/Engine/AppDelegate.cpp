@@ -23,6 +23,7 @@
 #include "UI/Events/EventScreens.h"
 #include "UI/Rank/RankScreens.h"
 #include "UI/Quiz/QuizScreens.h"
+#include "UI/Gift/GiftScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterQuizScreens();
+    Dunmarrow::RegisterGiftScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
