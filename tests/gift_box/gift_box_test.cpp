@@ -6,6 +6,7 @@
 #include "UI/Gift/ActivateKeyLayer.h"
 #include "UI/Gift/MailBoxLayer.h"
 #include "UI/Home/HomePopups.h"
+#include "UI/Home/MainBottomLayer2.h"
 #include "UI/Home/SystemMenuLayer.h"
 #include "engine/ui/button.h"
 #include "gift_fixture.h"
@@ -197,6 +198,34 @@ TEST_F(GiftBox, ThePerLoginReleaseTakesTheBoxAndItsDetail) {
     EXPECT_EQ(g_pGiftLayer, nullptr);
     EXPECT_EQ(g_pMailBoxLayer, nullptr);
     EXPECT_EQ(g_pActivateKeyLayer, nullptr);
+}
+
+}  // namespace
+}  // namespace giftboxtest
+
+namespace giftboxtest {
+namespace {
+
+// The real side bar's settings dot follows the store through the login batch, a push and a claim.
+TEST_F(GiftBox, TheSideBarsSettingsDotFollowsTheUnreceivedPresents) {
+    RegisterSideBar();
+    eng::Node* holder = eng::Node::create();
+    holder->retain();
+    ShowMainBottomLayer2(holder);
+    ASSERT_NE(g_pSideBar, nullptr);
+    eng::ui::Widget* dot = g_pSideBar->find(SideBarLayout::kMenuDot);
+    ASSERT_NE(dot, nullptr);
+    loginBatch(true, {{1, "a", 100, 1}});
+    EXPECT_FALSE(dot->isVisible()) << "only a received present";
+    push({2, "b", 200});
+    EXPECT_TRUE(dot->isVisible());
+    CGiftLayer* box = openBox();
+    ASSERT_NE(box, nullptr);
+    press(box->getLayoutRoot(), GiftLayout::kReceiveAllBtn);
+    claimReply();
+    EXPECT_FALSE(dot->isVisible());
+    HidMainBottomLayer2();
+    holder->release();
 }
 
 }  // namespace
