@@ -21,6 +21,7 @@
 #include "UI/Home/StartArmatureLayer.h"
 #include "UI/Equip/Picker/EquipPickerScreens.h"
 #include "UI/Events/EventScreens.h"
+#include "UI/Friend/FriendScreens.h"
 #include "UI/Rank/RankScreens.h"
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Gift/GiftScreens.h"
@@ -85,6 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEquipDetailPopups();
     Dunmarrow::RegisterItemBagScreen();
     Dunmarrow::RegisterEventScreens();
+    Dunmarrow::RegisterFriendScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterQuizScreens();

@@ -10,6 +10,7 @@
 #include "Data/doc/ScoreShopData.h"
 #include "Data/role/DebrisItem.h"
 #include "Data/role/Equip.h"
+#include "Data/role/Friend.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Item.h"
 #include "Data/role/Player.h"
@@ -125,6 +126,19 @@ void describeObjects(std::vector<std::string>& out) {
             out.push_back(format("player soul kind %u id %u pile %u", d->GetKind(), d->GetID(), d->GetPileNum()));
 }
 
+// The friends and requests in bag order (kind 0 a friend, 1 a pending request), then the
+// search results in their order.
+void describeFriends(std::vector<std::string>& out) {
+    for (const Data::CGameObject* o : Data::g_player.GetBag().GetObjects(Data::ET_FRIEND)) {
+        const auto& f = static_cast<const Data::CFriend&>(*o);
+        out.push_back(format("player friend id %" PRIu64 " kind %u unread %u give %u gift %u", f.GetUniqueID(),
+                             f.GetApplication(), f.GetUnreadChat(), f.GetNewFriend(), f.GetRecord().byTiliGift));
+    }
+    for (int i = 0; i < Data::getSearchRandomFriendsSum(); ++i)
+        if (const Data::CFriend* c = Data::getSearchRandomFriend(i))
+            out.push_back(format("player search id %" PRIu64 " sent %u", c->GetUniqueID(), c->GetRequestSent()));
+}
+
 bool commandDumpPlayer(const std::vector<std::string>& args, std::string* error) {
     if (!args.empty()) {
         *error = "dump player takes nothing";
@@ -144,6 +158,7 @@ std::vector<std::string> DescribePlayer() {
     describeQuiz(out);
     describeDeck(out);
     describeObjects(out);
+    describeFriends(out);
     const Game::CRootScene* scene = Game::CRootScene::Instance;
     out.push_back(format("player interface %u", scene ? scene->GetInterfaceLayerTag() : 0));
     // The tip is the last word: it may hold spaces, but no line break.

@@ -75,8 +75,16 @@ TEST_F(EventHub, KindsWithoutAPageClassLeaveTheirTabOutAndSayIt) {
         if (kind != ET_REWARD && kind != ET_EVERYDAY_SIGN) RegisterEventPage(kind, nullptr);
     CEventMainLayer* hub = open();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->GetTabs(), (std::vector<int>{ET_REWARD, ET_EVERYDAY_SIGN}));
-    EXPECT_EQ(consoleCount("events page 8 is not available: its tab is left out"), 1);
+    // Every tab applies to this role: exactly the kinds with a page class have one.
+    std::vector<int> withPages;
+    for (int kind = 0; kind < kEventTypeCount; ++kind) {
+        if (HasEventPage(kind)) {
+            withPages.push_back(kind);
+            continue;
+        }
+        EXPECT_EQ(consoleCount("events page " + std::to_string(kind) + " is not available: its tab is left out"), 1);
+    }
+    EXPECT_EQ(hub->GetTabs(), withPages);
     buildCurrent(hub);
     EXPECT_EQ(hub->GetPage(ET_REWARD)->GetRootWidget()->getParent(), hub->GetPageArea());
 }

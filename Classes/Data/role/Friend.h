@@ -25,6 +25,9 @@ public:
     void SetApplication(uint8_t v) { m_byApplication = v; }
     uint8_t GetNewFriend() const { return m_byNewFriend; }
     void SetNewFriend(uint8_t v) { m_byNewFriend = v; }
+    // Set by the search box once the player asked this candidate for friendship.
+    uint8_t GetRequestSent() const { return m_byRequestSent; }
+    void SetRequestSent(uint8_t v) { m_byRequestSent = v; }
 
 private:
     CFriend() : CGameObject(ET_FRIEND) {}
@@ -33,6 +36,7 @@ private:
     uint8_t m_byUnreadChat = 0;
     uint8_t m_byApplication = 0;
     uint8_t m_byNewFriend = 0;
+    uint8_t m_byRequestSent = 0;
 };
 
 // The friends found by the last search; the list owns them.

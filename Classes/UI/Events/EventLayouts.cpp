@@ -1,5 +1,6 @@
 #include "UI/Events/EventLayouts.h"
 
+#include "UI/Events/RechargePageLayouts.h"
 #include "UI/Events/PrayPageLayouts.h"
 
 namespace Dunmarrow {
@@ -19,6 +20,19 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
         {EverydaySignLayout::kFile,
          {"2", "2/1000/300", "2/1000/400", "2/1000/3", "2/1000/600", "2/1000/600/2", "2/1000/600/1", "2/1000/100",
           "2/1000/101", "2/1000/102", "2/1000/103"}},
+        {FirstRechargeLayout::kFile,
+         {RechargeIcons::kNames[0], RechargeIcons::kNames[1], RechargeIcons::kNames[2], RechargeIcons::kNames[3],
+          FirstRechargeLayout::kPay}},
+        {MonthCardLayout::kFile,
+         {RechargeIcons::kNames[0], RechargeIcons::kNames[1], RechargeIcons::kNames[2], RechargeIcons::kNames[3],
+          MonthCardLayout::kBuy, MonthCardLayout::kClaim, MonthCardLayout::kLeftDaysTips, MonthCardLayout::kDays,
+          MonthCardLayout::kBuyTips}},
+        {ExtraChargeLayout::kEachFile,
+         {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
+          "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
+        {ExtraChargeLayout::kTotalFile,
+         {"5", "2", "4", "101", "5/1000/300", "5/1000/400", "5/1000/3", "5/1000/600", "5/1000/600/2", "5/1000/600/1",
+          "5/1000/100", "5/1000/101", "5/1000/102", "5/1000/103"}},
         {PrayLayout::kFile, {PrayLayout::kPrayBtn}},
         {AuguryLayout::kFile, {AuguryLayout::kAuguryBtn, AuguryLayout::kChargesLabel, AuguryLayout::kCountdownLabel}},
     };

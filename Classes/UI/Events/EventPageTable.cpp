@@ -1,7 +1,10 @@
 #include "UI/Events/EventPageTable.h"
 
 #include "Core/Logger.h"
+#include "UI/Events/ExtraChargePage.h"
+#include "UI/Events/FirstRechargeLayer.h"
 #include "UI/Events/InnerEverydaySign.h"
+#include "UI/Events/MonthCardLayer.h"
 #include "UI/Events/InitializeProgress.h"
 #include "UI/Events/AuguryLayer.h"
 #include "UI/Events/PrayLayer.h"
@@ -26,6 +29,10 @@ struct SPageRow {
 const SPageRow kPageRows[] = {
     {ET_REWARD, [] { return static_cast<CInitializeProgress*>(CRewardLayer::create()); }},
     {ET_EVERYDAY_SIGN, [] { return static_cast<CInitializeProgress*>(CInnerEverydaySign::create()); }},
+    {ET_FIRST_RECHARGE, [] { return static_cast<CInitializeProgress*>(CFirstRechargeLayer::create()); }},
+    {ET_EACH_EXTRA_CHARGE, [] { return static_cast<CInitializeProgress*>(CEachExtraCharge::create()); }},
+    {ET_TOTAL_EXTRA_CHARGE, [] { return static_cast<CInitializeProgress*>(CTotalExtraCharge::create()); }},
+    {ET_MONTH_CARD, [] { return static_cast<CInitializeProgress*>(CMonthCardLayer::create()); }},
     {ET_PRAY, [] { return static_cast<CInitializeProgress*>(CPrayLayer::create()); }},
     {ET_AUGURY, [] { return static_cast<CInitializeProgress*>(CAuguryLayer::create()); }},
 };
