@@ -162,12 +162,13 @@ TEST_F(EventHub, EachShowingOfThePlotPageAsksForItsCounts) {
     buildCurrent(hub);
     const int plot = hub->GetValidIndexByEventType(ET_PLOT_COMPETITION);
     tapTab(hub, plot);
-    buildCurrent(hub);  // not built yet on the first tap: nothing to show, nothing asked
-    EXPECT_TRUE(requests(2, 35).empty());
+    EXPECT_TRUE(requests(2, 35).empty()) << "not built yet on the first tap: nothing to show, nothing asked";
+    buildCurrent(hub);  // the build asks once every row is built
+    EXPECT_EQ(requests(2, 35).size(), 1u);
     for (int n = 1; n <= 2; ++n) {
         tapTab(hub, 0);
         tapTab(hub, plot);
-        EXPECT_EQ(requests(2, 35), std::vector<std::vector<uint8_t>>(static_cast<size_t>(n))) << n;
+        EXPECT_EQ(requests(2, 35), std::vector<std::vector<uint8_t>>(static_cast<size_t>(n + 1))) << n;
     }
     EXPECT_EQ(consoleCount("{CNetDelayLayer}: create now!"), 0);
 }

@@ -333,7 +333,9 @@ void CEventMainLayer::ShowPlotCompetitionTime() {
 
 void CEventMainLayer::RefreshCZSuccessionButtons() {
     CInitializeProgress* page = GetPage(ET_CHARGE_SUCCESSION);
-    if (page && page->GetRootWidget()) page->RefreshBtnState();
+    // Not the claim reply's redraw: a recharge marks no row claimed.
+    IChargeSuccession* succession = GetChargeSuccessionPage();
+    if (page && page->GetRootWidget() && succession) succession->RefreshAllBtnState();
 }
 
 void CEventMainLayer::ExtraChargeStep(bool total, int change, int step, bool fromServer) {
