@@ -29,6 +29,7 @@
 #include "UI/Rank/RankScreens.h"
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
+#include "UI/Gift/GiftScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -97,6 +98,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
+    Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::Engine::initializeRoutine();

@@ -100,7 +100,7 @@ void Recv_NET_GS_MAIL_RECEIVE(Net::_SNetPacket* packet) {
     detail::TerminateField(present.szTitle, sizeof present.szTitle);
     detail::TerminateField(present.szContent, sizeof present.szContent);
     if (g_pGiftData) g_pGiftData->addGiftData(present, 1);
-    if (g_pGiftLayer && g_pGiftLayer->IsGiftLayerRunning()) g_pGiftLayer->RecvGiftBagMsgFromServer();
+    if (g_pGiftLayer && g_pGiftLayer->IsGiftLayerRunning()) g_pGiftLayer->ReloadGiftBag();
     if (g_pMainBottomLayer2) g_pMainBottomLayer2->updateSetRedLabel();
 }
 

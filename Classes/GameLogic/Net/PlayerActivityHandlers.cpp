@@ -49,7 +49,7 @@ void Recv_NGL_Present(Net::_SNetPacket* packet) {
     if (g_pGiftData) g_pGiftData->SortMailGift();
     g_bPresentFlag = 0;
     if (g_pGiftLayer) {
-        g_pGiftLayer->RecvGiftBagMsgFromServer();
+        g_pGiftLayer->ReloadGiftBag();
     } else if (g_pMainBottomLayer2) {
         g_pMainBottomLayer2->updateSetRedLabel();
     }

@@ -143,6 +143,8 @@ SNetRequest Build_NET_GS_AWARD_MISSION(uint16_t rewardId);
 SNetRequest Build_NET_GS_AWARD_DAILYTASK(uint16_t taskId);
 SNetRequest Build_NET_GS_AWARD_DAILYBOX(uint8_t boxIndex);
 SNetRequest Build_NET_GS_AWARD_CDKEY(const char* giftCode);
+// The 16-byte field as it stands: a code of exactly 16 bytes goes whole, with no terminator.
+SNetRequest Build_NET_GS_AWARD_CDKEY(const uint8_t (&giftCode)[16]);
 SNetRequest Build_NET_GS_AWARD_CHARGESUCCESSION(uint8_t stepIndex);
 // The wire carries the step index + 1.
 SNetRequest Build_NET_GS_AWARD_PLOTCOMPETITION(uint8_t stepNumber);

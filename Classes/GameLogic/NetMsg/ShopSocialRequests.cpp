@@ -137,6 +137,10 @@ SNetRequest Build_NET_GS_AWARD_CDKEY(const char* giftCode) {
     return BuildNetRequest(NMT_GS_AWARD, NET_GS_AWARD_CDKEY,
                            [&](CPayloadWriter& w) { w.text(giftCode, kGiftCodeField); });
 }
+SNetRequest Build_NET_GS_AWARD_CDKEY(const uint8_t (&giftCode)[kGiftCodeField]) {
+    return BuildNetRequest(NMT_GS_AWARD, NET_GS_AWARD_CDKEY,
+                           [&](CPayloadWriter& w) { w.bytes(giftCode, sizeof giftCode); });
+}
 SNetRequest Build_NET_GS_AWARD_CHARGESUCCESSION(uint8_t stepIndex) {
     return bytesOf(NMT_GS_AWARD, NET_GS_AWARD_CHARGESUCCESSION, stepIndex);
 }

@@ -26,6 +26,7 @@
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Login/LoginLayouts.h"
+#include "UI/Seams/GiftSeams.h"
 #include "UI/Seams/PopupRegistry.h"
 #include "UI/Seams/RankShopSeams.h"
 #include "UI/Seams/SocialSeams.h"
@@ -186,8 +187,9 @@ void CMainBottomLayer2::updateRedLabel() {
     setShown(find(SideBarLayout::kFriendsDot), Data::g_player.IsThereNewMsgForFriend());
 }
 
-// The gift box's data is not built yet: nothing can be read, so the dot stays hidden.
-void CMainBottomLayer2::updateSetRedLabel() { setShown(find(SideBarLayout::kMenuDot), false); }
+void CMainBottomLayer2::updateSetRedLabel() {
+    setShown(find(SideBarLayout::kMenuDot), g_pGiftData && g_pGiftData->IsCanReadMail());
+}
 
 void CMainBottomLayer2::updateDailyTaskRedLabel() {
     setShown(find(SideBarLayout::kTaskDot), CEveryDayUIData::SharedBaseData()->IsAllRewared());

@@ -22,7 +22,11 @@ extern IGiftData* g_pGiftData;
 class IGiftLayer {
 public:
     virtual ~IGiftLayer() = default;
+    // The (8,1) reply: the box applies its pending claim, then refreshes.
     virtual void RecvGiftBagMsgFromServer() = 0;
+    // A pushed present or the end of a login batch: a refresh that leaves a pending claim to
+    // its reply (default: the full refresh).
+    virtual void ReloadGiftBag() { RecvGiftBagMsgFromServer(); }
     // False while another screen covers the box: a pushed mail then leaves it as it is.
     virtual bool IsGiftLayerRunning() const { return true; }
 };
