@@ -5,6 +5,7 @@
 #include "Event/EventMsg.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterQuizScreens();
+    Dunmarrow::RegisterChatScreen();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

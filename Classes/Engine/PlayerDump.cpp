@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "Data/doc/GameDataManager.h"
 #include "Data/doc/GroceryShopData.h"
@@ -139,6 +140,11 @@ void describeFriends(std::vector<std::string>& out) {
             out.push_back(format("player search id %" PRIu64 " sent %u", c->GetUniqueID(), c->GetRequestSent()));
 }
 
+std::vector<std::pair<std::string, PlayerDumpSection>>& sections() {
+    static std::vector<std::pair<std::string, PlayerDumpSection>> list;
+    return list;
+}
+
 bool commandDumpPlayer(const std::vector<std::string>& args, std::string* error) {
     if (!args.empty()) {
         *error = "dump player takes nothing";
@@ -156,6 +162,7 @@ std::vector<std::string> DescribePlayer() {
     describeShops(out);
     describeArena(out);
     describeQuiz(out);
+    for (const auto& section : sections()) section.second(out);
     describeDeck(out);
     describeObjects(out);
     describeFriends(out);
@@ -167,6 +174,17 @@ std::vector<std::string> DescribePlayer() {
     out.push_back("player tip {" + tip + "}");
     out.push_back("player dump end");
     return out;
+}
+
+void SetPlayerDumpSection(const std::string& name, PlayerDumpSection section) {
+    auto& list = sections();
+    auto at = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.first == name; });
+    if (at != list.end()) {
+        if (section) at->second = std::move(section);
+        else list.erase(at);
+    } else if (section) {
+        list.emplace_back(name, std::move(section));
+    }
 }
 
 void InstallPlayerDump() { eng::Application::addCommand("dump player", &commandDumpPlayer); }

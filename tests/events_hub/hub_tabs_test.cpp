@@ -75,8 +75,16 @@ TEST_F(EventHub, KindsWithoutAPageClassLeaveTheirTabOutAndSayIt) {
         if (kind != ET_REWARD && kind != ET_EVERYDAY_SIGN) RegisterEventPage(kind, nullptr);
     CEventMainLayer* hub = open();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->GetTabs(), (std::vector<int>{ET_REWARD, ET_EVERYDAY_SIGN}));
-    EXPECT_EQ(consoleCount("events page 8 is not available: its tab is left out"), 1);
+    // Every tab applies to this role: exactly the kinds with a page class have one.
+    std::vector<int> withPages;
+    for (int kind = 0; kind < kEventTypeCount; ++kind) {
+        if (HasEventPage(kind)) {
+            withPages.push_back(kind);
+            continue;
+        }
+        EXPECT_EQ(consoleCount("events page " + std::to_string(kind) + " is not available: its tab is left out"), 1);
+    }
+    EXPECT_EQ(hub->GetTabs(), withPages);
     buildCurrent(hub);
     EXPECT_EQ(hub->GetPage(ET_REWARD)->GetRootWidget()->getParent(), hub->GetPageArea());
 }
@@ -154,12 +162,13 @@ TEST_F(EventHub, EachShowingOfThePlotPageAsksForItsCounts) {
     buildCurrent(hub);
     const int plot = hub->GetValidIndexByEventType(ET_PLOT_COMPETITION);
     tapTab(hub, plot);
-    buildCurrent(hub);  // not built yet on the first tap: nothing to show, nothing asked
-    EXPECT_TRUE(requests(2, 35).empty());
+    EXPECT_TRUE(requests(2, 35).empty()) << "not built yet on the first tap: nothing to show, nothing asked";
+    buildCurrent(hub);  // the build asks once every row is built
+    EXPECT_EQ(requests(2, 35).size(), 1u);
     for (int n = 1; n <= 2; ++n) {
         tapTab(hub, 0);
         tapTab(hub, plot);
-        EXPECT_EQ(requests(2, 35), std::vector<std::vector<uint8_t>>(static_cast<size_t>(n))) << n;
+        EXPECT_EQ(requests(2, 35), std::vector<std::vector<uint8_t>>(static_cast<size_t>(n + 1))) << n;
     }
     EXPECT_EQ(consoleCount("{CNetDelayLayer}: create now!"), 0);
 }

@@ -65,17 +65,18 @@ TEST_F(SharedRow, PlotRowsNeedALaterBigChapterAndRoomUnderTheirTarget) {
 TEST_F(SharedRow, ConsecutiveChargeRowsFollowTheDays) {
     FakePage* page = FakePage::create(ET_CHARGE_SUCCESSION);
     ASSERT_NE(page, nullptr);
-    const int rows = tables_->m_AwardBaseData.GetChargeSuccessionAwardNum();  // three sample rows
-    ASSERT_EQ(rows, 3);
+    const int rows = tables_->m_AwardBaseData.GetChargeSuccessionAwardNum();  // five sample rows
+    ASSERT_EQ(rows, 5);
+    constexpr State N = CInitializeProgress::kNotClaimable, C = CInitializeProgress::kClaimable;
     const struct {
         uint16_t days;
         std::vector<State> states;
     } cases[] = {
-        {0, {CInitializeProgress::kNotClaimable, CInitializeProgress::kNotClaimable, CInitializeProgress::kNotClaimable}},
-        {1, {CInitializeProgress::kNotClaimable, CInitializeProgress::kClaimable, CInitializeProgress::kNotClaimable}},
+        {0, {N, N, N, N, N}},
+        {1, {N, C, N, N, N}},
         // The grand reward (row 0) only when the days equal the rows - 1.
-        {2, {CInitializeProgress::kClaimable, CInitializeProgress::kClaimable, CInitializeProgress::kClaimable}},
-        {3, {CInitializeProgress::kNotClaimable, CInitializeProgress::kClaimable, CInitializeProgress::kClaimable}},
+        {4, {C, C, C, C, C}},
+        {5, {N, C, C, C, C}},
     };
     for (const auto& c : cases) {
         role().wCZSuccessionDays = c.days;

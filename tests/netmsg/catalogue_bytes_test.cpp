@@ -243,10 +243,15 @@ TEST(CatalogueBytes, TypedTextsAreCutAtACharacterBoundary) {
     EXPECT_EQ(Build_NET_GS_GUILD_CREATE(name.c_str(), 1).payload, field(repeat('n', 25), 27) + u8(1));
     // Ending exactly at the room keeps the character whole.
     const std::string fits = repeat('w', 116) + han;
-    EXPECT_EQ(Build_NET_GS_CHAT_WORLD(fits.c_str()).payload, field(fits, 120));
+    EXPECT_EQ(Build_NET_GS_CHAT_RECV(kRole, fits.c_str()).payload, u64(kRole) + field(fits, 120));
     const std::string over = repeat('w', 117) + han;
-    EXPECT_EQ(Build_NET_GS_CHAT_WORLD(over.c_str()).payload, field(repeat('w', 117), 120));
     EXPECT_EQ(Build_NET_GS_CHAT_RECV(kRole, over.c_str()).payload, u64(kRole) + field(repeat('w', 117), 120));
+    // A world or guild line may fill its whole field, without a terminator.
+    const std::vector<uint8_t> full(over.begin(), over.end());
+    EXPECT_EQ(Build_NET_GS_CHAT_WORLD(over.c_str()).payload, full);
+    EXPECT_EQ(Build_NET_GS_CHAT_GUILD(over.c_str()).payload, full);
+    const std::string beyond = repeat('w', 118) + han;
+    EXPECT_EQ(Build_NET_GS_CHAT_WORLD(beyond.c_str()).payload, field(repeat('w', 118), 120));
     const std::string role = repeat('r', 22) + han;
     EXPECT_EQ(Build_NGL_CreatRole(role.c_str(), 0).payload, field(repeat('r', 22), 24) + u8(0));
     EXPECT_EQ(Build_NET_GS_FRIEND_SEARCH(role.c_str()).payload, field(repeat('r', 22), 24));

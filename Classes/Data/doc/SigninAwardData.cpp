@@ -130,6 +130,13 @@ const SChargeExtraData* CChargeExtraBaseData::GetFixedExtraBaseData(int index, i
     return g && g->iCount > 0 ? m_rows.at(g->iFirst) : nullptr;
 }
 
+const SChargeExtraData* CChargeExtraBaseData::GetFixedExtraRow(int index, int kind, int n) const {
+    const SGroup* g = group(kind, index);
+    if (!g || n < 1 || n > g->iCount) return nullptr;
+    const SChargeExtraData* row = m_rows.at(g->iFirst + n - 1);
+    return row && row->iKind == kind && row->iIndex == index ? row : nullptr;
+}
+
 int CChargeExtraBaseData::GetFixedExtraChargeValue(int kind, int index, int n) const {
     const SGroup* g = group(kind, index);
     if (!g || n < 1 || n > g->iCount) return 0;

@@ -83,6 +83,9 @@ public:
     int GetFixedExtraNum(int index, int kind) const;
     // The group's first row; null outside the ranges or for a group without rows.
     const SChargeExtraData* GetFixedExtraBaseData(int index, int kind) const;
+    // Row n (1 to the group's count) of a group; null outside it, or when the table's row there
+    // belongs to another group (a group whose rows are not consecutive).
+    const SChargeExtraData* GetFixedExtraRow(int index, int kind, int n) const;
     int GetFixedExtraChargeValue(int kind, int index, int n) const;
     // Highest index of a kind (16, 8, 4), 0 for another kind.
     static int IndexMax(int kind);

@@ -128,6 +128,7 @@ SNetRequest Build_NET_GS_FRIEND_RECIVEPHYSICAL_All();
 
 // ---- type 10, chat
 SNetRequest Build_NET_GS_CHAT_RECV(uint64_t friendRoleId, const char* text);
+// World and guild lines: a 120-byte field holding up to 120 bytes of the text (zero-padded).
 SNetRequest Build_NET_GS_CHAT_WORLD(const char* text);
 SNetRequest Build_NET_GS_CHAT_GUILD(const char* text);
 

@@ -1,6 +1,10 @@
 // Builders of the shop (type 7), present (8), friend (9), chat (10) and award (11) requests.
 #include "GameLogic/NetMsg/NetRequests.h"
 
+#include <cstring>
+
+#include "Core/CharSet.h"
+
 namespace Dunmarrow {
 namespace GameNet {
 
@@ -96,12 +100,17 @@ SNetRequest Build_NET_GS_CHAT_RECV(uint64_t friendRoleId, const char* text) {
     return BuildNetRequest(NMT_GS_CHAT, NET_GS_CHAT_RECV,
                            [&](CPayloadWriter& w) { w.u64(friendRoleId).text(text, kChatTextField); });
 }
-SNetRequest Build_NET_GS_CHAT_WORLD(const char* text) {
-    return BuildNetRequest(NMT_GS_CHAT, NET_GS_CHAT_WORLD, [&](CPayloadWriter& w) { w.text(text, kChatTextField); });
+namespace {
+// The channel lines' field is full at 120 bytes: no terminator then; a longer text is cut at a
+// character boundary.
+SNetRequest channelLine(uint8_t id, const char* text) {
+    const size_t length = text ? Utf8CutLength(text, strnlen(text, kChatTextField + 1), kChatTextField) : 0;
+    return BuildNetRequest(NMT_GS_CHAT, id,
+                           [&](CPayloadWriter& w) { w.bytes(text, length).zeros(kChatTextField - length); });
 }
-SNetRequest Build_NET_GS_CHAT_GUILD(const char* text) {
-    return BuildNetRequest(NMT_GS_CHAT, NET_GS_CHAT_GUILD, [&](CPayloadWriter& w) { w.text(text, kChatTextField); });
-}
+}  // namespace
+SNetRequest Build_NET_GS_CHAT_WORLD(const char* text) { return channelLine(NET_GS_CHAT_WORLD, text); }
+SNetRequest Build_NET_GS_CHAT_GUILD(const char* text) { return channelLine(NET_GS_CHAT_GUILD, text); }
 
 SNetRequest Build_NET_GS_AWARD_LOGIN(uint8_t dayIndex) { return bytesOf(NMT_GS_AWARD, NET_GS_AWARD_LOGIN, dayIndex); }
 SNetRequest Build_NET_GS_AWARD_SIGN(uint8_t dayIndex) { return bytesOf(NMT_GS_AWARD, NET_GS_AWARD_SIGN, dayIndex); }

@@ -333,15 +333,33 @@ void CEventMainLayer::ShowPlotCompetitionTime() {
 
 void CEventMainLayer::RefreshCZSuccessionButtons() {
     CInitializeProgress* page = GetPage(ET_CHARGE_SUCCESSION);
-    if (page && page->GetRootWidget()) page->RefreshBtnState();
+    // Not the claim reply's redraw: a recharge marks no row claimed.
+    IChargeSuccession* succession = GetChargeSuccessionPage();
+    if (page && page->GetRootWidget() && succession) succession->RefreshAllBtnState();
 }
 
 void CEventMainLayer::ExtraChargeStep(bool total, int change, int step, bool fromServer) {
-    // The extra-charge pages' own issue decides removal and switching; until then a running
-    // step only updates its countdown.
+    // `change` is the player model's EExtraChargeChange; a state from the server forces the
+    // page to rebuild, which is how its claimed rows are redrawn.
     const int kind = total ? ET_TOTAL_EXTRA_CHARGE : ET_EACH_EXTRA_CHARGE;
-    CInitializeProgress* page = GetPage(kind);
-    if (change == 2 && page && page->GetRootWidget()) page->ShowExtraChargeTime(step, fromServer);
+    switch (change) {
+        case kExtraChargeRemovePage:
+            // Once gone the tab stays gone for this hub: a later activity's end finds nothing.
+            if (HasActivityPage(kind)) RemoveNoUseActivityLayer(kind);
+            return;
+        case kExtraChargeSwitch:
+            if (total)
+                SwitchTotalExtraCharge(step, fromServer);
+            else
+                SwitchEachExtraCharge(step, fromServer);
+            return;
+        case kExtraChargeShowTime: {
+            CInitializeProgress* page = GetPage(kind);
+            if (page && page->GetRootWidget()) page->ShowExtraChargeTime(step, fromServer);
+            return;
+        }
+        default: return;
+    }
 }
 
 void CEventMainLayer::ReceiveFromServerForOpenServerAward() {

@@ -31,6 +31,10 @@ public:
     static constexpr int kAuguryLevelEntry = 3;   // Open_Augury
     static constexpr int kOpenServerGuideStep = 1189;
     static constexpr int kOpenServerNextGuide = 1190;
+    // The player model's extra-charge changes (Data::EExtraChargeChange) as ExtraChargeStep gets them.
+    static constexpr int kExtraChargeRemovePage = 0;
+    static constexpr int kExtraChargeSwitch = 1;
+    static constexpr int kExtraChargeShowTime = 2;
 
     static CEventMainLayer* create() { return eng::createAutoreleased<CEventMainLayer>(); }
     static CEventMainLayer* Instance();

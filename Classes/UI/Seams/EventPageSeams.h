@@ -18,6 +18,8 @@ class IChargeSuccession {
 public:
     virtual ~IChargeSuccession() = default;
     virtual void RefreshBtnState() = 0;
+    // A recharge changed the consecutive days: every row again, no claim applied.
+    virtual void RefreshAllBtnState() {}
 };
 
 class IInnerAchieve {
