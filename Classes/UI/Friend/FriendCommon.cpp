@@ -12,6 +12,7 @@
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Home/MainBottomLayer2.h"
@@ -53,16 +54,31 @@ void FillFriendRow(eng::ui::Widget* root, const Data::CFriend& f, const char* po
 }
 
 bool TestConnection() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 void ShowTip(unsigned stringId) { Game::CRootScene::ShowSystemTips(Game::GameString(stringId)); }
 
 bool InPopupBands(const eng::Vec2& worldPoint) {
     return std::any_of(std::begin(kBands), std::end(kBands), [&](const eng::Rect& r) { return r.containsPoint(worldPoint); });
+}
+
+bool CRowTouch::Tapped(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (!sender) return false;
+    if (type == eng::ui::TouchEventType::Began) {
+        m_bIgnore = InPopupBands(sender->getTouchStartPos());
+        m_bDragged = false;
+        return false;
+    }
+    if (type == eng::ui::TouchEventType::Moved) {
+        if (sender->isTouchMovedBeyondX(kDragDistance)) m_bIgnore = m_bDragged = true;
+        return false;
+    }
+    if (type != eng::ui::TouchEventType::Ended) return false;
+    PlayClick();  // also for a touch that does nothing
+    if (m_bDragged) return false;
+    m_bIgnore = InPopupBands(sender->getTouchEndPos());
+    return !m_bIgnore;
 }
 
 int GiftClaimsLeft() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the friend list, the mail box and the search share: the click sound, the portrait, the
 // three labels of a friend row, the connection test every request makes first, the tips and the
-// two bands above and below the pop-up tables where hidden rows still receive touches.
+// two bands above and below the pop-up tables where hidden rows still receive touches, with the
+// rows' touch rule over them.
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace eng::ui {
 class Widget;
+enum class TouchEventType;
 }
 
 namespace Dunmarrow {
@@ -43,6 +45,18 @@ int FriendLimit();
 std::string FriendCountText();
 // Shows the button untouchable with the request-sent picture.
 void ShowRequestSent(eng::ui::Widget* button);
+
+// The touch rule of the mail box's and the search's rows: a touch dragged more than kDragDistance
+// along x, or ending in the bands, does nothing; every ending touch still plays the click.
+class CRowTouch {
+public:
+    // True only at the end of a touch that counts.
+    bool Tapped(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+
+private:
+    bool m_bIgnore = false;
+    bool m_bDragged = false;
+};
 
 }  // namespace FriendUi
 }  // namespace Dunmarrow

@@ -73,21 +73,7 @@ void CFriendMailItemLayer::SetFriendMsg(Data::CFriend* f, int tab) {
 }
 
 void CFriendMailItemLayer::BtnOperation(eng::ui::Widget* sender, eng::ui::TouchEventType type, int action) {
-    if (!sender) return;
-    if (type == eng::ui::TouchEventType::Began) {
-        m_bIgnore = FriendUi::InPopupBands(sender->getTouchStartPos());
-        m_bDragged = false;
-        return;
-    }
-    if (type == eng::ui::TouchEventType::Moved) {
-        if (sender->isTouchMovedBeyondX(FriendUi::kDragDistance)) m_bIgnore = m_bDragged = true;
-        return;
-    }
-    if (type != eng::ui::TouchEventType::Ended) return;
-    FriendUi::PlayClick();  // also for a touch that does nothing
-    if (m_bDragged) return;
-    m_bIgnore = FriendUi::InPopupBands(sender->getTouchEndPos());
-    if (m_bIgnore) return;
+    if (!m_touch.Tapped(sender, type)) return;
     if (action == kPortraitAction) {
         Data::CFriend* f = shownFriend();
         if (m_iTab == CFriendMailLayer::kRequestTab && f)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Engine/GameLayer.h"
+#include "UI/Friend/FriendCommon.h"
 
 namespace eng::ui {
 enum class TouchEventType;
@@ -34,8 +35,7 @@ public:
 private:
     uint64_t m_qwFriendId = 0;
     int m_iTab = 0;
-    bool m_bIgnore = false;
-    bool m_bDragged = false;
+    FriendUi::CRowTouch m_touch;
 };
 
 }  // namespace Dunmarrow

@@ -67,22 +67,9 @@ void CFriendSearchItemLayer::SetMsg(Data::CFriend* c) {
 }
 
 void CFriendSearchItemLayer::BtnOperation(eng::ui::Widget* sender, eng::ui::TouchEventType type, int action) {
-    if (!sender) return;
-    if (type == eng::ui::TouchEventType::Began) {
-        m_bIgnore = FriendUi::InPopupBands(sender->getTouchStartPos());
-        m_bDragged = false;
-        return;
-    }
-    if (type == eng::ui::TouchEventType::Moved) {
-        if (sender->isTouchMovedBeyondX(FriendUi::kDragDistance)) m_bIgnore = m_bDragged = true;
-        return;
-    }
-    if (type != eng::ui::TouchEventType::Ended) return;
-    FriendUi::PlayClick();  // also for a touch that does nothing
-    if (m_bDragged) return;
-    m_bIgnore = FriendUi::InPopupBands(sender->getTouchEndPos());
+    if (!m_touch.Tapped(sender, type)) return;
     Data::CFriend* c = candidate();
-    if (m_bIgnore || !c) return;
+    if (!c) return;
     if (action == kPortraitAction)
         Competition::showFriendDeckHeroesInfo(&c->GetRecord(), c->GetTotalBattleVal(), false);
     else

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Engine/GameLayer.h"
+#include "UI/Friend/FriendCommon.h"
 
 namespace eng::ui {
 enum class TouchEventType;
@@ -33,8 +34,7 @@ private:
     void Add(Data::CFriend& candidate);
 
     uint64_t m_qwCandidateId = 0;
-    bool m_bIgnore = false;
-    bool m_bDragged = false;
+    FriendUi::CRowTouch m_touch;
 };
 
 }  // namespace Dunmarrow

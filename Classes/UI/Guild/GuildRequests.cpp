@@ -3,15 +3,13 @@
 #include "Engine/GameEngine.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "UI/Common/ConnectionCheck.h"
 
 namespace Dunmarrow {
 namespace GuildCommon {
 
 bool CheckConnected() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 }  // namespace GuildCommon

@@ -9,6 +9,7 @@
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/HeroDisplay.h"
 #include "UI/Common/RewardTable.h"
 #include "UI/HeroCommon/HeroActions.h"
@@ -82,10 +83,7 @@ void ShowStars(eng::ui::Widget* root, const char* const (&paths)[5], int count) 
 }
 
 bool CheckConnected() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 void OpenTraining(Data::CHero* hero) {

@@ -18,6 +18,7 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Common/HeroDisplay.h"
 #include "UI/HeroCommon/HeroCommon.h"
@@ -492,10 +493,7 @@ void CPartnerLayer::AutoBattleHeroIntoDeck(int /*position*/, Data::CHero* /*hero
 // ---------------------------------------------------------------- touches
 
 bool CPartnerLayer::testConnection() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 void CPartnerLayer::openPicker(bool adding) {

@@ -9,6 +9,7 @@
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/RewardTable.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Seams/HeroItemSeams.h"
@@ -23,10 +24,7 @@ namespace EquipUpgrade {
 Data::CEquip* PieceById(uint64_t id) { return id ? Data::g_player.GetEquip(id) : nullptr; }
 
 bool CheckConnected() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 void RefreshCallerScreen() {

@@ -20,6 +20,7 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Common/HeroDisplay.h"
 #include "UI/Common/WidgetHelpers.h"
@@ -150,10 +151,7 @@ void CTuPoLayer::SetCurDebrisNum() {
 }
 
 bool CTuPoLayer::testConnection() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 void CTuPoLayer::TuPoBtn() {

@@ -17,6 +17,7 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/HeroDisplay.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/HeroCommon/HeroActions.h"
@@ -78,10 +79,7 @@ long long playerGold() { return Data::g_player.GetPlayerData().dwGold; }
 const CHeroEnhanceDataList* enhanceRows() { return GGameDataMgr ? &GGameDataMgr->m_HeroEnhanceData : nullptr; }
 
 bool checkConnected() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 // The ten-level button at guide step 16 put up an overlay before its checks: a check that stops

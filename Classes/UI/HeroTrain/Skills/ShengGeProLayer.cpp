@@ -20,6 +20,7 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/HeroTrain/Skills/TrainSkillsLayouts.h"
 #include "UI/Home/GrayBackground.h"
@@ -64,10 +65,7 @@ void tip(unsigned text) { Game::CRootScene::ShowSystemTips(Game::GameString(text
 int shengGeRowCount() { return GGameDataMgr ? GGameDataMgr->m_ShengGeData.GetMaxLevel() : 0; }
 
 bool testConnection() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 }  // namespace

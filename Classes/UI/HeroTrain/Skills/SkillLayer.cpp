@@ -17,6 +17,7 @@
 #include "GameLogic/Net/NetRequestSend.h"
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/HeroCommon/HeroTexts.h"
@@ -72,10 +73,7 @@ bool levelUpCost(int position, int level, int& gold) {
 }
 
 bool testConnection() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 }  // namespace

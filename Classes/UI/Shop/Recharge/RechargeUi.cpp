@@ -7,6 +7,7 @@
 #include "GameLogic/Net/GameNetManager.h"
 #include "engine/ui/text_widgets.h"
 #include "engine/ui/widget.h"
+#include "UI/Common/ConnectionCheck.h"
 
 namespace Dunmarrow {
 namespace RechargeUi {
@@ -33,10 +34,7 @@ void SetShown(eng::ui::Widget* widget, bool shown) {
 }
 
 bool CheckConnected() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 }  // namespace RechargeUi

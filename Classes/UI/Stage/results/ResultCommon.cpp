@@ -5,6 +5,7 @@
 #include "GameLogic/Net/GameNetManager.h"
 #include "engine/ui/text_widgets.h"
 #include "engine/ui/widget.h"
+#include "UI/Common/ConnectionCheck.h"
 
 namespace Dunmarrow {
 namespace StageResult {
@@ -17,10 +18,7 @@ void OnTouchEnded(eng::ui::Widget* widget, std::function<void()> action) {
 }
 
 bool CheckConnected() {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 std::string Number(long long value) { return std::to_string(value); }

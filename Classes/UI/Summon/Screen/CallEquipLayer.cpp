@@ -20,6 +20,7 @@
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "Platform/PlatformBridge.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Home/TopLayers.h"
@@ -190,10 +191,7 @@ void CCallEquipLayer::RefreshJewelTime() {
 }
 
 bool CCallEquipLayer::CheckConnection() const {
-    if (Engine::isGameConnected()) return true;
-    GameNet::g_iGameNetStatus = 3;
-    EventSystem::Net::generateDisconnectMsg();
-    return false;
+    return UiCommon::TestGameConnection();
 }
 
 void CCallEquipLayer::OnDraw(uint8_t kind) {
