@@ -113,7 +113,8 @@ void OpenInputText(const std::string& title, const std::string& hint, const std:
 
 std::string GetInputString() {
     std::string text = call(JavaMethods::kGetInputString).text;
-    if (!text.empty()) eng::Console::writef("Len=%d: %s", static_cast<int>(text.size()), text.c_str());
+    // The length only: typed texts include private messages, which stay out of every log.
+    if (!text.empty()) eng::Console::writef("Len=%d", static_cast<int>(text.size()));
     return text;
 }
 
