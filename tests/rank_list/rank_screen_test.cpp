@@ -71,11 +71,11 @@ TEST_F(RankScreen, TheBattleValueReplyFillsTheRowsAndTheOwnRank) {
     eng::Node* first = rowAt(screen, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->getPositionX(), CRankListLayer::kRowX);
-    EXPECT_EQ(text(rankWidget(first, RankItemLayout::kName)), "Ardent");
-    EXPECT_EQ(text(rankWidget(first, RankItemLayout::kLevel)), "Lv.55");
-    EXPECT_EQ(text(rankWidget(first, RankItemLayout::kValue)), "98000");
-    EXPECT_EQ(text(rankWidget(first, RankItemLayout::kCaption)), Game::GameString(158));
-    EXPECT_EQ(picture(rankWidget(rowAt(screen, 1), RankItemLayout::kHead)), "json/texture/monster/a/m_a_0006.png");
+    EXPECT_EQ(text(rankWidget(first, RankListItemLayout::kName)), "Ardent");
+    EXPECT_EQ(text(rankWidget(first, RankListItemLayout::kLevel)), "Lv.55");
+    EXPECT_EQ(text(rankWidget(first, RankListItemLayout::kValue)), "98000");
+    EXPECT_EQ(text(rankWidget(first, RankListItemLayout::kCaption)), Game::GameString(158));
+    EXPECT_EQ(picture(rankWidget(rowAt(screen, 1), RankListItemLayout::kHead)), "json/texture/monster/a/m_a_0006.png");
     EXPECT_EQ(text(top(screen, RankListLayout::kOwnRank)), "3");
     EXPECT_EQ(screen->kindButton(RLT_VALUE)->getBrightStyle(), eng::ui::BrightStyle::Highlight);
     EXPECT_EQ(screen->kindButton(RLT_MISSION_STAR)->getBrightStyle(), eng::ui::BrightStyle::Normal);
@@ -90,8 +90,8 @@ TEST_F(RankScreen, StarsPressedTwiceAskOnceAndAgainAfterLeavingAndComingBack) {
     reply(13, 7, ListReply(kStarRoles, 2), &GameNet::Recv_NET_GS_RANK_TASK);
     screen->BtnMissionStar();
     EXPECT_EQ(sentCount(13, 7), 1) << "the cached list shows";
-    EXPECT_EQ(text(rankWidget(rowAt(screen, 0), RankItemLayout::kName)), "Cinder");
-    EXPECT_EQ(text(rankWidget(rowAt(screen, 0), RankItemLayout::kCaption)), Game::GameString(153));
+    EXPECT_EQ(text(rankWidget(rowAt(screen, 0), RankListItemLayout::kName)), "Cinder");
+    EXPECT_EQ(text(rankWidget(rowAt(screen, 0), RankListItemLayout::kCaption)), Game::GameString(153));
     EXPECT_EQ(text(top(screen, RankListLayout::kOwnRank)), "2");
 
     Game::CRootScene::OpenInterface(Game::UILT_HomePage);
@@ -135,16 +135,16 @@ TEST_F(RankScreen, TheArenaKindShowsRankNameLevelAndHeadWithoutValueOrCaption) {
     reply(13, 3, ListReply({{71, "Top", 1, 60, 5}, {72, "Next", 0, 58, 4}}, 9), &GameNet::Recv_NET_GS_RANK_ARENA_TOP);
     ASSERT_EQ(screen->numberOfCellsInTableView(screen->tableView()), 2u);
     eng::Node* row = rowAt(screen, 0);
-    EXPECT_EQ(text(rankWidget(row, RankItemLayout::kRank)), "1");
-    EXPECT_EQ(text(rankWidget(row, RankItemLayout::kName)), "Top");
-    EXPECT_EQ(text(rankWidget(row, RankItemLayout::kLevel)), "Lv.60");
-    EXPECT_EQ(picture(rankWidget(row, RankItemLayout::kHead)), "json/texture/monster/a/m_a_0006.png");
-    EXPECT_FALSE(rankWidget(row, RankItemLayout::kValue)->isVisible());
-    EXPECT_FALSE(rankWidget(row, RankItemLayout::kCaption)->isVisible());
+    EXPECT_EQ(text(rankWidget(row, RankListItemLayout::kRank)), "1");
+    EXPECT_EQ(text(rankWidget(row, RankListItemLayout::kName)), "Top");
+    EXPECT_EQ(text(rankWidget(row, RankListItemLayout::kLevel)), "Lv.60");
+    EXPECT_EQ(picture(rankWidget(row, RankListItemLayout::kHead)), "json/texture/monster/a/m_a_0006.png");
+    EXPECT_FALSE(rankWidget(row, RankListItemLayout::kValue)->isVisible());
+    EXPECT_FALSE(rankWidget(row, RankListItemLayout::kCaption)->isVisible());
     EXPECT_EQ(text(top(screen, RankListLayout::kOwnRank)), "9");
     // Back to a kind with a value: a row shows it again.
     screen->BtnValue();
-    EXPECT_TRUE(rankWidget(rowAt(screen, 0), RankItemLayout::kValue)->isVisible());
+    EXPECT_TRUE(rankWidget(rowAt(screen, 0), RankListItemLayout::kValue)->isVisible());
 }
 
 TEST_F(RankScreen, TheGuildKindReachesTheRankScreenInRankOrderAndBattleValueThenShowsItsCache) {
@@ -176,7 +176,7 @@ TEST_F(RankScreen, TheGuildKindReachesTheRankScreenInRankOrderAndBattleValueThen
     screen->BtnValue();
     EXPECT_EQ(sentCount(13, 8), 0) << "the opening's list is never asked again";
     EXPECT_EQ(GameNet::g_bAllianceRankInfo, 0);
-    EXPECT_EQ(text(rankWidget(rowAt(screen, 0), RankItemLayout::kName)), "Ardent");
+    EXPECT_EQ(text(rankWidget(rowAt(screen, 0), RankListItemLayout::kName)), "Ardent");
     // Out of guild mode a guild list goes to the guild list screen again.
     reply(16, 2, GuildReply({}), &GameNet::Recv_NET_GS_GUILD_ApplicationList);
     EXPECT_EQ(guildList.lists, 1);
@@ -230,7 +230,7 @@ TEST_F(RankScreen, RowsNumberOneToTwentyInTheRankAtlas) {
         CRankListItemLayer* row = CRankListItemLayer::create();
         ASSERT_NE(row, nullptr);
         row->InitItemInfo(i);
-        auto* atlas = dynamic_cast<eng::ui::LabelAtlas*>(LoginLayouts::FindWidget(row->getLayoutRoot(), RankItemLayout::kRank));
+        auto* atlas = dynamic_cast<eng::ui::LabelAtlas*>(LoginLayouts::FindWidget(row->getLayoutRoot(), RankListItemLayout::kRank));
         ASSERT_NE(atlas, nullptr);
         EXPECT_EQ(atlas->getStringValue(), std::to_string(i + 1));
         EXPECT_EQ(atlas->getCharMapFile(), RankPictures::kRankCharMap);

@@ -10,9 +10,9 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
           RankListLayout::kGongHuiBtn, RankListLayout::kBraveBtn, RankListLayout::kTitansBtn,
           RankListLayout::kOwnRankGroup, RankListLayout::kOwnRank, RankListLayout::kOwnValuePic,
           RankListLayout::kOwnValue, RankListLayout::kFooter}},
-        {RankItemLayout::kFile,
-         {RankItemLayout::kHead, RankItemLayout::kLevel, RankItemLayout::kName, RankItemLayout::kCaption,
-          RankItemLayout::kValue, RankItemLayout::kRank}},
+        {RankListItemLayout::kFile,
+         {RankListItemLayout::kHead, RankListItemLayout::kLevel, RankListItemLayout::kName, RankListItemLayout::kCaption,
+          RankListItemLayout::kValue, RankListItemLayout::kRank}},
     };
     return lookups;
 }

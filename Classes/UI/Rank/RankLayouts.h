@@ -23,7 +23,7 @@ inline constexpr const char kOwnValue[] = "13";
 inline constexpr const char kFooter[] = "15";
 }  // namespace RankListLayout
 
-namespace RankItemLayout {
+namespace RankListItemLayout {
 inline constexpr const char kFile[] = "json/all_rank_item_layer.json";
 inline constexpr const char kHead[] = "3";
 inline constexpr const char kLevel[] = "4";
@@ -31,7 +31,7 @@ inline constexpr const char kName[] = "5";
 inline constexpr const char kCaption[] = "6";
 inline constexpr const char kValue[] = "7";
 inline constexpr const char kRank[] = "8";
-}  // namespace RankItemLayout
+}  // namespace RankListItemLayout
 
 namespace RankPictures {
 inline constexpr const char kHeadFormat[] = "json/texture/monster/a/m_a_%04d.png";  // look + 5

@@ -37,15 +37,15 @@ unsigned RankValueCaption(int kind) {
 
 bool CRankListItemLayer::init() {
     if (!eng::Layer::init()) return false;
-    if (!initializeLayerFromJsonFile(RankItemLayout::kFile, true)) return false;
-    auto* head = LoginLayouts::FindWidget(m_pLayoutRoot, RankItemLayout::kHead);
+    if (!initializeLayerFromJsonFile(RankListItemLayout::kFile, true)) return false;
+    auto* head = LoginLayouts::FindWidget(m_pLayoutRoot, RankListItemLayout::kHead);
     if (head) head->setTouchEnabled(true);
     OnTouchEnded(head, [this] { BtnWatch(); });
     return true;
 }
 
 void CRankListItemLayer::InitItemInfo(int index) {
-    using namespace RankItemLayout;
+    using namespace RankListItemLayout;
     using LoginLayouts::FindWidget;
     m_iIndex = index;
     const CRankListData* ranks = CRankListData::ShareData();
