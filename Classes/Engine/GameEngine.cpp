@@ -77,8 +77,25 @@ std::atomic<bool> g_bStopResourceLoad{false};
 std::function<bool()> g_gamePhaseQuery;
 std::function<bool()> g_connectionQuery;
 std::function<int()> g_networkStatusQuery;
+std::function<void(float)> g_frameTicks[static_cast<int>(EFrameTick::Count)];
+std::function<void()> g_firstFrameHook;
+bool g_bFirstFrameDone = false;
 
 }  // namespace
+
+void SetFrameTick(EFrameTick slot, std::function<void(float)> tick) {
+    const int i = static_cast<int>(slot);
+    if (i < 0 || i >= static_cast<int>(EFrameTick::Count)) return;
+    g_frameTicks[i] = std::move(tick);
+}
+
+void RunFrameTick(EFrameTick slot, float dt) {
+    const int i = static_cast<int>(slot);
+    if (i < 0 || i >= static_cast<int>(EFrameTick::Count) || !g_frameTicks[i]) return;
+    g_frameTicks[i](dt);
+}
+
+void SetFirstFrameHook(std::function<void()> hook) { g_firstFrameHook = std::move(hook); }
 
 bool isUninitialized() { return g_bUninitialized; }
 
@@ -109,6 +126,7 @@ void resetEngineState() {
     g_gamePhaseQuery = nullptr;
     g_connectionQuery = nullptr;
     g_networkStatusQuery = nullptr;
+    g_bFirstFrameDone = false;
 }
 
 void setStartupStatus(int status) {
@@ -202,20 +220,27 @@ void appLoopEveyFrame(float dt) {
     // After the exit routine the transport unit is gone; no step may run again.
     if (g_bUninitialized) return;
     if (dt > g_f4FrameInterval) dt = g_f4FrameInterval;
+    // Before the event list: the message that starts the resource thread is handled there.
+    if (!g_bFirstFrameDone) {
+        g_bFirstFrameDone = true;
+        if (g_firstFrameHook) g_firstFrameHook();
+    }
     appSystemLoop(dt);
     EventSystem::loopEventMsgList(dt);
     GameNet::tickGameNetwork(dt);
     Data::g_player.updateGameTime(dt);
     loopEventList();
     execLoadResourceFinish(dt);
-    // Of the countdowns the GM notice time and the treasure cool-down stand yet; the world-boss
-    // revive wait and the battle-value and limited activities join with their screens.
+    // The countdowns; the activity screens register theirs (SetFrameTick).
+    RunFrameTick(EFrameTick::KillBossRevive, dt);
     TickGmMsgTime(dt);
     TickTreasureCDTime(dt);
+    RunFrameTick(EFrameTick::BattleValueActivity, dt);
+    RunFrameTick(EFrameTick::LimitActivity, dt);
     // The front first: the screen's data tick sees this frame's fighters.
     Front::loopWarProcess(dt);
     Battle::TickUIBattleData(dt);
-    // The seven-day carnival joins with the activity screens.
+    RunFrameTick(EFrameTick::SevenDay, dt);
     if (g_pNetDelayLayer) g_pNetDelayLayer->updateNetTime(dt);
 }
 

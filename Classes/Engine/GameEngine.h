@@ -79,6 +79,19 @@ void installShellHooks();
 // Back to the state of a fresh process (tests): words, flags and the exit mark.
 void resetEngineState();
 
+// The activity countdowns the frame loop runs, in the order it runs them: step 8 (the world-boss
+// revive wait first, then the GM notice and treasure cool-down the shell runs itself, then the
+// battle-value and limited activities) and step 10 (the seven-day carnival, after the front).
+// The screen libraries own them and register here, so the shell needs none of those libraries.
+enum class EFrameTick { KillBossRevive, BattleValueActivity, LimitActivity, SevenDay, Count };
+// An empty function removes the tick.
+void SetFrameTick(EFrameTick slot, std::function<void(float)> tick);
+// Runs one slot's tick when it is set (the frame loop; tests).
+void RunFrameTick(EFrameTick slot, float dt);
+// Called once on the main thread by the first frame, before the resource thread starts, so the
+// activity UI data exist when the table load registers its rows. Replaces any earlier hook.
+void SetFirstFrameHook(std::function<void()> hook);
+
 }  // namespace Engine
 
 // Counts the GM notice's display time down; when it has run out and the side bar exists, the

@@ -18,24 +18,24 @@
 namespace Dunmarrow {
 namespace Game {
 
-void OpenInterfaceBattleLayer(unsigned int missionId, int activityId, int kind, int recordChapter) {
+bool OpenInterfaceBattleLayer(unsigned int missionId, int activityId, int kind, int recordChapter) {
     // Kept even when a check below refuses the battle.
     g_iActID = static_cast<uint16_t>(activityId & 0xFFFF);
     const SMissionBaseData* row =
         GGameDataMgr ? GGameDataMgr->m_MissionBaseData.GetMissionBaseByID(missionId) : nullptr;
     if (!row) {
         LOG_TRACE_INFO(__FUNCTION__, __LINE__, "mission %u has no row: no battle", missionId);
-        return;
+        return false;
     }
     const Data::CPlayer& player = Data::g_player;
     if (static_cast<long long>(player.GetPlayerData().dwTili) < row->GetStaminaCost()) {
         if (CreateTiLiTipsLayer() == 0) CRootScene::ShowSystemTips(GameString(221));
-        return;
+        return false;
     }
     const size_t capacity = static_cast<size_t>(player.GetEquipBagCapacity());
     if (player.GetObjectCount(Data::ET_EQUIP) >= capacity) {
         CRootScene::ShowSystemTips(GameString(66));
-        return;
+        return false;
     }
     const int32_t previousMission = g_iMissionID;
     if (recordChapter != 0 && GGameDataMgr) {
@@ -55,10 +55,10 @@ void OpenInterfaceBattleLayer(unsigned int missionId, int activityId, int kind, 
                 static_cast<uint8_t>(CMyseriousTreasureUIData::getInstance()->getSelectBoxBaseDataID() & 0xFF));
             break;
         case Battle::BPT_FestivalLimt: request = GameNet::Build_NET_GS_BATTLE_FestivalLimt_ENTER(); break;
-        case Battle::BPT_Wizard: Battle::CBattleLayerData::SharedBattleBaseData()->initialize(); return;
-        default: g_iMissionID = previousMission; return;
+        case Battle::BPT_Wizard: Battle::CBattleLayerData::SharedBattleBaseData()->initialize(); return true;
+        default: g_iMissionID = previousMission; return false;
     }
-    GameNet::SendNetRequest(request, GameNet::ENetWait::Spinner);
+    return GameNet::SendNetRequest(request, GameNet::ENetWait::Spinner);
 }
 
 }  // namespace Game
