@@ -46,6 +46,9 @@ extern IEventWizardRankLayer* g_EventWizardRankLayer;
 using EventWizardRankFactory = std::function<IEventWizardRankLayer*()>;
 void RegisterEventWizardRankFactory(EventWizardRankFactory factory);
 const EventWizardRankFactory& EventWizardRankFactoryOf();
+// The wizard race's rank-reward list (`CEventWizardRankRewardLayer`), opened through the pop-up
+// registration point (no argument) by the wizard race screen.
+inline constexpr const char kEventWizardRankRewardPopup[] = "CEventWizardRankRewardLayer";
 
 class ICallEquipLayer {
 public:
