@@ -7,6 +7,12 @@ const std::vector<LoginLayouts::SLayoutLookups>& AllLayoutLookups() {
     using namespace AllianceApplyItemLayout;
     static const std::vector<LoginLayouts::SLayoutLookups> lookups = {
         {kFile, {kApplyBtn, kLevel, kName, kMembers, kEmblem, kLeader, kRank}},
+        {AllianceHomeLayout::kFile,
+         {AllianceHomeLayout::kEmblem, AllianceHomeLayout::kName, AllianceHomeLayout::kLevel,
+          AllianceHomeLayout::kMembers, AllianceHomeLayout::kNotice, AllianceHomeLayout::kHallBtn,
+          AllianceHomeLayout::kDonateBtn, AllianceHomeLayout::kDonateDot, AllianceHomeLayout::kShopBtn,
+          AllianceHomeLayout::kParadiseBtn, AllianceHomeLayout::kParadiseMark1, AllianceHomeLayout::kParadiseMark2,
+          AllianceHomeLayout::kBattleBtn, AllianceHomeLayout::kBattleMark1, AllianceHomeLayout::kBattleMark2}},
     };
     return lookups;
 }
