@@ -1,0 +1,47 @@
+#pragma once
+// What the hall and the member pop-up read of the guild: the fields of the player's guild
+// record (a 347-byte block kept whole by the player model), the player's post and the member
+// count. Without an own member object the player counts as a plain member.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Dunmarrow {
+namespace Data {
+class CAllianceMember;
+}
+
+namespace GuildHall {
+
+constexpr int kPresident = 1;
+constexpr int kVicePresident = 2;
+constexpr int kMember = 3;
+constexpr int kClickSound = 2;
+
+std::string GuildName();
+std::string GuildNotice();
+int GuildEmblem();
+int GuildLevel();
+uint32_t GuildExperience();
+int GuildJoinMode();
+// These change the stored record at once (the server's next record overwrites them).
+void SetGuildEmblem(int emblem);
+void SetGuildJoinMode(int mode);
+void SetGuildMemberCount(int count);
+
+// The player's own post, kMember without an own member object.
+int OwnPost();
+bool IsOfficer();
+// The members (not applicants) the player model holds.
+int MemberCount();
+// The ids of the members or applicants in the bag's order (ascending sort key).
+std::vector<uint64_t> MemberIds(bool applicants);
+// The member or applicant with that id, or null once it is gone.
+Data::CAllianceMember* FindMember(uint64_t id);
+// A member's name as a label shows it (inside its field, valid UTF-8 only).
+std::string MemberName(const Data::CAllianceMember& member);
+
+void PlayClick();
+
+}  // namespace GuildHall
+}  // namespace Dunmarrow
