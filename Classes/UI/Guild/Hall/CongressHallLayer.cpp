@@ -100,8 +100,8 @@ bool CCongressHallLayer::init() {
     const struct {
         const char* path;
         int tab;
-    } tabs[] = {{kInfoTab, kInfoTab}, {kMembersTab, kMembersTab}, {kApplicantsTab, kApplicantsTab},
-                {kRankingTab, kRankingTab}};
+    } tabs[] = {{kInfoTab, kTabInfo}, {kMembersTab, kTabMembers}, {kApplicantsTab, kTabApplicants},
+                {kRankingTab, kTabRanking}};
     for (const auto& t : tabs) {
         const int tab = t.tab;
         OnTouchEnded(FindWidget(m_pLayoutRoot, t.path), [this, tab] {
@@ -121,15 +121,15 @@ bool CCongressHallLayer::init() {
 
 void CCongressHallLayer::onEnter() {
     ShowMainBottomLayer(this);
-    CGameBaseLayer::onEnter();
-    ShiftFunc(kInfoTab);
+    CInputTextBase::onEnter();
+    ShiftFunc(kTabInfo);
 }
 
 void CCongressHallLayer::onExit() {
     // The hall's pop-ups go with it: none outlives the screen it acts on.
     if (CTopMemberTipsLayer* card = CTopMemberTipsLayer::Instance()) card->Close();
     if (g_pAllianceBoxTipsLayer) g_pAllianceBoxTipsLayer->removeFromParentAndCleanup(true);
-    CGameBaseLayer::onExit();
+    CInputTextBase::onExit();
     HideMainBottomLayer();
     m_iTab = kNoTab;
 }
@@ -165,27 +165,31 @@ void CCongressHallLayer::ShiftFunc(int tab) {
     setShown(FindWidget(m_pLayoutRoot, kOfficerButton), officer);
     setShown(FindWidget(m_pLayoutRoot, kJoinModeSwitch), officer);
     setShown(FindWidget(m_pLayoutRoot, kOfficerMark), officer);
-    if (tab == kApplicantsTab && !officer) return;
+    if (tab == kTabApplicants && !officer) return;
     if (tab == m_iTab) return;
     m_iTab = tab;
-    setActive(FindWidget(m_pLayoutRoot, kInfoPanel), tab == kInfoTab);
-    if (tab == kInfoTab) {
+    setActive(FindWidget(m_pLayoutRoot, kInfoPanel), tab == kTabInfo);
+    if (tab == kTabInfo) {
         SetLayout1Info();
         if (m_pTable && m_pTable->getParent()) m_pTable->removeFromParentAndCleanup(false);
-    } else if (tab >= kMembersTab && tab <= kRankingTab) {
+    } else if (tab >= kTabMembers && tab <= kTabRanking) {
         ensureTable();
-        if (tab == kMembersTab) m_Members = GuildHall::MemberIds(false);
-        if (tab == kApplicantsTab) m_Applicants = GuildHall::MemberIds(true);
+        if (tab == kTabMembers) m_Members = GuildHall::MemberIds(false);
+        if (tab == kTabApplicants) m_Applicants = GuildHall::MemberIds(true);
         if (m_pTable) {
-            m_pTable->setVerticalFillOrder(tab == kRankingTab ? eng::TableViewFillOrder::TopDown
+            m_pTable->setVerticalFillOrder(tab == kTabRanking ? eng::TableViewFillOrder::TopDown
                                                               : eng::TableViewFillOrder::BottomUp);
             m_pTable->reloadData();
         }
     }
-    for (const char* path : {CongressHallLayout::kInfoTab, kMembersTab, kApplicantsTab, kRankingTab}) {
-        if (auto* button = LoginLayouts::Find<eng::ui::Button>(m_pLayoutRoot, path))
-            button->setBrightStyle(std::atoi(path) == m_iTab ? eng::ui::BrightStyle::Highlight
-                                                             : eng::ui::BrightStyle::Normal);
+    const struct {
+        const char* path;
+        int tab;
+    } buttons[] = {{kInfoTab, kTabInfo}, {kMembersTab, kTabMembers}, {kApplicantsTab, kTabApplicants},
+                   {kRankingTab, kTabRanking}};
+    for (const auto& b : buttons) {
+        if (auto* button = LoginLayouts::Find<eng::ui::Button>(m_pLayoutRoot, b.path))
+            button->setBrightStyle(b.tab == m_iTab ? eng::ui::BrightStyle::Highlight : eng::ui::BrightStyle::Normal);
     }
 }
 
@@ -241,7 +245,7 @@ void CCongressHallLayer::SetLayout1Info() {
 
 void CCongressHallLayer::RebuildMemberList() {
     m_Members = GuildHall::MemberIds(false);
-    if (m_iTab == kMembersTab && m_pTable) m_pTable->reloadData();
+    if (m_iTab == kTabMembers && m_pTable) m_pTable->reloadData();
 }
 
 void CCongressHallLayer::RecvMemberMsg() {
@@ -252,7 +256,7 @@ void CCongressHallLayer::RecvMemberMsg() {
 }
 
 void CCongressHallLayer::RecvApplicantMsg() {
-    if (m_iTab != kApplicantsTab) return;
+    if (m_iTab != kTabApplicants) return;
     m_Applicants = GuildHall::MemberIds(true);
     if (m_pTable) m_pTable->reloadData();
 }
@@ -260,7 +264,7 @@ void CCongressHallLayer::RecvApplicantMsg() {
 void CCongressHallLayer::RecvAllianceRankMsg(const std::vector<GameNet::_SSCGuildListData>& guilds) {
     m_Ranking = guilds;
     std::stable_sort(m_Ranking.begin(), m_Ranking.end(), bCompareApplicantItemFunc);
-    if (m_iTab == kRankingTab && m_pTable) m_pTable->reloadData();
+    if (m_iTab == kTabRanking && m_pTable) m_pTable->reloadData();
 }
 
 void CCongressHallLayer::OnEmblem() {
@@ -283,9 +287,9 @@ eng::Size CCongressHallLayer::cellSizeForTable(eng::TableView*) { return eng::Si
 
 unsigned int CCongressHallLayer::numberOfCellsInTableView(eng::TableView*) {
     switch (m_iTab) {
-        case kMembersTab: return static_cast<unsigned int>(m_Members.size());
-        case kApplicantsTab: return static_cast<unsigned int>(m_Applicants.size());
-        case kRankingTab: return static_cast<unsigned int>(m_Ranking.size());
+        case kTabMembers: return static_cast<unsigned int>(m_Members.size());
+        case kTabApplicants: return static_cast<unsigned int>(m_Applicants.size());
+        case kTabRanking: return static_cast<unsigned int>(m_Ranking.size());
         default: return 0;
     }
 }
@@ -296,7 +300,7 @@ eng::TableViewCell* CCongressHallLayer::tableCellAtIndex(eng::TableView* table, 
     if (!cell) return nullptr;
     // Each fill puts a new row of the tab's kind in place of the old one.
     if (eng::Node* old = cell->getChildByTag(kRowTag)) old->removeFromParentAndCleanup(true);
-    if (m_iTab == kRankingTab) {
+    if (m_iTab == kTabRanking) {
         if (CAllianceApplyItemLayer* row = CAllianceApplyItemLayer::create()) {
             row->setPosition(eng::Vec2(kRankingRowX, 0));
             cell->addChild(row, 0, kRowTag);
@@ -304,7 +308,7 @@ eng::TableViewCell* CCongressHallLayer::tableCellAtIndex(eng::TableView* table, 
         }
         return cell;
     }
-    const std::vector<uint64_t>& ids = m_iTab == kApplicantsTab ? m_Applicants : m_Members;
+    const std::vector<uint64_t>& ids = m_iTab == kTabApplicants ? m_Applicants : m_Members;
     const Data::CAllianceMember* m = idx < ids.size() ? GuildHall::FindMember(ids[idx]) : nullptr;
     if (CCongressItemLayer* row = CCongressItemLayer::create()) {
         row->setPosition(eng::Vec2(kMemberRowX, 0));

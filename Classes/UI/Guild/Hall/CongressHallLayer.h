@@ -7,19 +7,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/GameLayer.h"
+#include "UI/Guild/InputTextBase.h"
 #include "GameLogic/Net/AllianceHandlers.h"
 #include "UI/Common/TableviewEX.h"
 #include "UI/Seams/GuildSeams.h"
 
 namespace Dunmarrow {
 
-class CCongressHallLayer : public CGameBaseLayer,
+class CCongressHallLayer : public CInputTextBase,
                            public ICongressHallLayer,
                            public eng::TableViewDataSource,
                            public eng::TableViewDelegate {
 public:
-    enum ETab { kNoTab = 0, kInfoTab = 4, kMembersTab = 5, kApplicantsTab = 6, kRankingTab = 7 };
+    enum ETab { kNoTab = 0, kTabInfo = 4, kTabMembers = 5, kTabApplicants = 6, kTabRanking = 7 };
     static constexpr float kCellWidth = 730, kCellHeight = 155;
     static constexpr int kRowTag = 1501;
 
