@@ -16,6 +16,7 @@
 #include "UI/Guild/Hall/AllianceBoxTipsLayer.h"
 #include "UI/Guild/Hall/CongressHallLayer.h"
 #include "UI/Guild/Hall/CongressItemLayer.h"
+#include "UI/Guild/Hall/HallGuild.h"
 #include "UI/Guild/Hall/HallLayouts.h"
 #include "UI/Guild/Hall/HallScreens.h"
 #include "UI/Guild/Hall/TopMemberTipsLayer.h"

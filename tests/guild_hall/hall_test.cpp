@@ -5,6 +5,7 @@
 #include "Data/doc/AllianceData.h"
 #include "Data/doc/GameDataManager.h"
 #include "UI/Common/GameStringFormat.h"
+#include "UI/Guild/AlliancePicSelectTipsLayer.h"
 #include "engine/ui/bar_widgets.h"
 #include "engine/ui/button.h"
 #include "hall_fixture.h"
@@ -15,9 +16,9 @@ namespace {
 
 using namespace CongressHallLayout;
 
-int levelCount() { return CGameDataManager::sharedGameDataManager()->m_AllianceLvlData.GetAllianceLvlNum(); }
+int levelCount() { return GGameDataMgr->m_AllianceLvlData.GetAllianceLvlNum(); }
 const SAllianceLvlData* levelRow(int level) {
-    return CGameDataManager::sharedGameDataManager()->m_AllianceLvlData.GetAllianceLvlData(level);
+    return GGameDataMgr->m_AllianceLvlData.GetAllianceLvlData(level);
 }
 
 TEST_F(HallTest, TheLayoutsHoldEveryWidgetTheScreensLookUp) {
@@ -105,10 +106,9 @@ TEST_F(HallTest, TheInfoPanelBelowAndAtTheTopLevel) {
     EXPECT_EQ(picture(root, kEmblem), "json/texture/gonghui/gh_007.png");
     EXPECT_EQ(picture(root, kJoinModePicture), GuildHallPictures::kJoinByApproval);
 
-    hall->removeFromParentAndCleanup(false);
     const int top = levelCount();
     setGuild(top, 10, 1, 21, "Ashen", std::string(302, 'n'));
-    Game::CRootScene::OpenInterface(Game::UILT_CongressHall);
+    hall->SetLayout1Info();
     EXPECT_EQ(LoginLayouts::Find<eng::ui::LoadingBar>(root, kExpBar)->getPercent(), 100) << "the top level is full";
     EXPECT_FALSE(shown(root, kNextLevelPanel));
     EXPECT_TRUE(shown(root, kMaxLevelMark));
@@ -178,7 +178,7 @@ TEST_F(HallTest, ALastMemberGetsTheDisbandBoxAndOthersTheLeaveBox) {
     EXPECT_EQ(g_pAllianceBoxTipsLayer->kind(), AllianceBox::kDisband);
     EXPECT_EQ(g_pAllianceBoxTipsLayer->message(), Game::FormatGameString(241, {"Ardent"}));
     own->OnAction();
-    EXPECT_EQ(consoleCount("CAllianceBoxTipsLayer: create now"), 1) << "one box at a time";
+    EXPECT_EQ(consoleCount("{CAllianceBoxTipsLayer}: create now"), 1) << "one box at a time";
     g_pAllianceBoxTipsLayer->OnOk();
     EXPECT_EQ(sentCount(16, 9), 1);
     EXPECT_TRUE(last(16, 9).empty());
@@ -287,6 +287,27 @@ TEST_F(HallTest, TheJoinModeSwitchFromOneAndFromTwoAndWithTheConnectionDown) {
     hall->OnJoinModeSwitch();
     EXPECT_EQ(sentCount(16, 17), 2);
     EXPECT_EQ(Data::g_player.GetAllianceData().byData[340], 1) << "nothing changes without the connection";
+    GameNet::g_iGameNetStatus = 0;
+}
+
+TEST_F(HallTest, TheEmblemPickerOpensOnTheHallAndTheChoiceIsSentAndShownAtOnce) {
+    setGuild(1, 0, 1, 5);
+    fiveMembers(2);
+    CCongressHallLayer* hall = open();
+    hall->OnEmblem();
+    ASSERT_NE(g_pAlliancePicSelectLayer, nullptr);
+    EXPECT_EQ(g_pAlliancePicSelectLayer->getParent(), hall);
+    EXPECT_EQ(g_pAlliancePicSelectLayer->chosen(), 5) << "the picker starts on the guild's emblem";
+    g_pAlliancePicSelectLayer->ChooseEmblem(12);
+    g_pAlliancePicSelectLayer->OkBtn();
+    EXPECT_EQ(last(16, 19), std::vector<uint8_t>{12});
+    EXPECT_EQ(Data::g_player.GetAllianceData().byData[334], 12);
+    EXPECT_EQ(picture(hall->getLayoutRoot(), kEmblem), "json/texture/gonghui/gh_012.png");
+
+    connected_ = false;
+    hall->PicSelectFunc(3);
+    EXPECT_EQ(sentCount(16, 19), 1);
+    EXPECT_EQ(Data::g_player.GetAllianceData().byData[334], 12) << "nothing changes without the connection";
     GameNet::g_iGameNetStatus = 0;
 }
 

@@ -18,23 +18,25 @@ eng::Vec2 centre(const eng::Rect& r) { return eng::Vec2(r.origin.x + r.size.widt
 eng::TouchDispatcher* dispatcher() { return eng::Director::getInstance()->getTouchDispatcher(); }
 
 TEST_F(HallTest, TheCardTakesTouchesOffItsInactiveButtonsByPost) {
-    // For each post of the player: the rectangles whose touches go to a button.
+    // For each post of the player: the rectangles whose touches go to a button, and points
+    // the card takes (between buttons, on a button the post does not have).
     const struct {
         int post;
-        std::vector<const eng::Rect*> passed, taken;
+        std::vector<const eng::Rect*> passed;
+        std::vector<eng::Vec2> taken;
     } cases[] = {
         {1,
          {&kHandOverRect, &kViceRect, &kPresidentRemoveRect, &kPresidentLineupRect, &kPresidentFriendRect},
-         {&kOtherRemoveRect}},
-        {2, {&kOtherLineupRect, &kOtherRemoveRect, &kOtherFriendRect}, {&kHandOverRect, &kPresidentLineupRect}},
-        {3, {&kOtherLineupRect, &kOtherFriendRect}, {&kOtherRemoveRect, &kViceRect}},
+         {eng::Vec2(384, 700), eng::Vec2(384, 518)}},
+        {2, {&kOtherLineupRect, &kOtherRemoveRect, &kOtherFriendRect}, {centre(kPresidentLineupRect), eng::Vec2(384, 700)}},
+        {3, {&kOtherLineupRect, &kOtherFriendRect}, {centre(kOtherRemoveRect), eng::Vec2(384, 700)}},
     };
     for (const auto& c : cases) {
         resetGuild();
         fiveMembers(c.post);
         CTopMemberTipsLayer* card = openCard(1004);
         for (const eng::Rect* r : c.passed) EXPECT_TRUE(card->IsOnActiveButton(centre(*r))) << c.post;
-        for (const eng::Rect* r : c.taken) EXPECT_FALSE(card->IsOnActiveButton(centre(*r))) << c.post;
+        for (const eng::Vec2& at : c.taken) EXPECT_FALSE(card->IsOnActiveButton(at)) << c.post;
         card->Close();
     }
 }
@@ -145,7 +147,7 @@ TEST_F(HallTest, TheBoxKindsTheirStringsAndTheirRequests) {
         const std::string name = GuildHall::MemberName(*Data::g_player.IsTheAllianceMemberExistByUniqueId(c.member));
         EXPECT_EQ(g_pAllianceBoxTipsLayer->message(), Game::FormatGameString(c.string, {name}));
         (card->*c.press)();
-        EXPECT_EQ(consoleCount("CAllianceBoxTipsLayer: create now"), static_cast<int>(&c - cases) + 1)
+        EXPECT_EQ(consoleCount("{CAllianceBoxTipsLayer}: create now"), static_cast<int>(&c - cases) + 1)
             << "a second box never opens";
         g_pAllianceBoxTipsLayer->OnOk();
         ASSERT_EQ(sent_.size(), 1u) << c.string;

@@ -12,6 +12,8 @@
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Guild/AllianceApplyItemLayer.h"
+#include "UI/Guild/AlliancePicSelectTipsLayer.h"
+#include "UI/Guild/GuildRecord.h"
 #include "UI/Guild/GuildRequests.h"
 #include "UI/Guild/Hall/AllianceBoxTipsLayer.h"
 #include "UI/Guild/Hall/CongressItemLayer.h"
@@ -36,7 +38,6 @@ const eng::Size kTableSize(730, 820);
 const eng::Vec2 kOfficerRankingTabAt(620, 1068);
 constexpr float kRankingRowX = -8;
 constexpr float kMemberRowX = -15;
-constexpr int kFirstEmblem = 1, kLastEmblem = 20;
 constexpr int kJoinAtOnce = 1, kJoinByApproval = 2;
 
 void setText(eng::ui::Widget* root, const char* path, const std::string& text) {
@@ -66,13 +67,11 @@ void setActive(eng::ui::Widget* w, bool on) {
 }
 
 const SAllianceLvlData* levelRow(int level) {
-    CGameDataManager* data = CGameDataManager::sharedGameDataManager();
-    return data ? data->m_AllianceLvlData.GetAllianceLvlData(level) : nullptr;
+    return GGameDataMgr ? GGameDataMgr->m_AllianceLvlData.GetAllianceLvlData(level) : nullptr;
 }
 
 int levelCount() {
-    CGameDataManager* data = CGameDataManager::sharedGameDataManager();
-    return data ? data->m_AllianceLvlData.GetAllianceLvlNum() : 0;
+    return GGameDataMgr ? GGameDataMgr->m_AllianceLvlData.GetAllianceLvlNum() : 0;
 }
 
 }  // namespace
@@ -144,7 +143,7 @@ void CCongressHallLayer::placeTabs(bool officer) {
         ranking->setPosition(officer ? kOfficerRankingTabAt : m_applicantsTabAt);
 }
 
-void CCongressHallLayer::ToNormalMember() { placeTabs(GuildHall::OwnPost() != GuildHall::kMember); }
+void CCongressHallLayer::ToNormalMember() { placeTabs(GuildHall::IsOfficer()); }
 
 void CCongressHallLayer::ensureTable() {
     if (!m_pTable) {
@@ -195,7 +194,7 @@ void CCongressHallLayer::ShiftFunc(int tab) {
 
 void CCongressHallLayer::showEmblem(int emblem) {
     // Emblems 1 to 20 have pictures; another number keeps the layout's.
-    if (emblem >= kFirstEmblem && emblem <= kLastEmblem)
+    if (GuildRecord::IsEmblemValid(emblem))
         LoadNumberedPicture(FindWidget(m_pLayoutRoot, kEmblem), GuildHallPictures::kEmblemFormat, emblem);
     else
         LOG_TRACE_INFO(__FUNCTION__, __LINE__, "guild emblem %d: no such picture", emblem);
@@ -203,24 +202,24 @@ void CCongressHallLayer::showEmblem(int emblem) {
 
 void CCongressHallLayer::showJoinMode() {
     if (auto* picture = LoginLayouts::Find<eng::ui::ImageView>(m_pLayoutRoot, kJoinModePicture))
-        picture->loadTexture(GuildHall::GuildJoinMode() == kJoinByApproval ? GuildHallPictures::kJoinByApproval
+        picture->loadTexture(GuildRecord::JoinMode() == kJoinByApproval ? GuildHallPictures::kJoinByApproval
                                                                            : GuildHallPictures::kJoinAtOnce);
 }
 
 void CCongressHallLayer::SetLayout1Info() {
-    const int level = GuildHall::GuildLevel();
+    const int level = GuildRecord::Level();
     const SAllianceLvlData* row = levelRow(level);
     if (!row) return;
     const bool max = level == levelCount();
     setShown(FindWidget(m_pLayoutRoot, kMaxLevelMark), max);
     setShown(FindWidget(m_pLayoutRoot, kNextLevelPanel), !max);
     showJoinMode();
-    setText(m_pLayoutRoot, kName, GuildHall::GuildName());
-    const std::string notice = GuildHall::GuildNotice();
+    setText(m_pLayoutRoot, kName, GuildRecord::Name());
+    const std::string notice = GuildRecord::Notice();
     setText(m_pLayoutRoot, kNotice, notice);
     setShown(FindWidget(m_pLayoutRoot, kEmptyNotice), notice.empty());
     setText(m_pLayoutRoot, kLevel, number("%lld", level));
-    const long long experience = GuildHall::GuildExperience();
+    const long long experience = GuildRecord::Experience();
     const long long needed = row->aiInfo[0];
     setText(m_pLayoutRoot, kExp, pair(experience, needed));
     // Nothing needed (or the top level) is a full bar, never a division by zero.
@@ -228,7 +227,7 @@ void CCongressHallLayer::SetLayout1Info() {
     if (!max && needed > 0) percent = static_cast<float>(std::min<long long>(experience * 100 / needed, 100));
     if (auto* bar = LoginLayouts::Find<eng::ui::LoadingBar>(m_pLayoutRoot, kExpBar)) bar->setPercent(percent);
     setText(m_pLayoutRoot, kMembers, pair(GuildHall::MemberCount(), row->aiInfo[2]));
-    showEmblem(GuildHall::GuildEmblem());
+    showEmblem(GuildRecord::Emblem());
     setText(m_pLayoutRoot, kMemberLimit, number("%lld", row->aiInfo[2]));
     setText(m_pLayoutRoot, kGoodsCount, number("%lld", row->iShopSize));
     if (!max) {
@@ -269,17 +268,29 @@ void CCongressHallLayer::RecvAllianceRankMsg(const std::vector<GameNet::_SSCGuil
 
 void CCongressHallLayer::OnEmblem() {
     GuildHall::PlayClick();
-    if (!GuildHall::IsOfficer()) return;
-    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "the emblem picker is not available");
+    if (!GuildHall::IsOfficer() || g_pAlliancePicSelectLayer) return;
+    CAlliancePicSelectTipsLayer* picker = CAlliancePicSelectTipsLayer::create();
+    if (!picker) return;
+    // The picker is the hall's child: its callback cannot outlive the hall it names.
+    addChild(picker, 10);
+    picker->SetCallFunc([this](int emblem) { PicSelectFunc(emblem); }, GuildRecord::Emblem());
+}
+
+void CCongressHallLayer::PicSelectFunc(int emblem) {
+    if (!GuildRecord::IsEmblemValid(emblem)) return;
+    if (!GuildCommon::CheckConnected()) return;
+    if (!GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_ICON(static_cast<uint8_t>(emblem)))) return;
+    GuildRecord::SetEmblem(emblem);
+    showEmblem(emblem);
 }
 
 void CCongressHallLayer::OnJoinModeSwitch() {
     GuildHall::PlayClick();
     if (!GuildHall::IsOfficer()) return;
-    const int mode = GuildHall::GuildJoinMode() % 2 == 1 ? kJoinByApproval : kJoinAtOnce;
+    const int mode = GuildRecord::JoinMode() % 2 == 1 ? kJoinByApproval : kJoinAtOnce;
     if (!GuildCommon::CheckConnected()) return;
     if (!GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_STATE_CHANGE(static_cast<uint8_t>(mode)))) return;
-    GuildHall::SetGuildJoinMode(mode);
+    GuildRecord::SetJoinMode(mode);
     showJoinMode();
 }
 

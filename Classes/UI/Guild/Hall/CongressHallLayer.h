@@ -37,6 +37,8 @@ public:
     // The member list again from the bag; the table follows on the members tab.
     void RebuildMemberList();
     void OnEmblem();
+    // The picker's choice: (16,19), then the record and the picture.
+    void PicSelectFunc(int emblem);
     void OnJoinModeSwitch();
 
     bool IsRunning() const override { return isRunning(); }

@@ -1,7 +1,7 @@
 #pragma once
-// What the hall and the member pop-up read of the guild: the fields of the player's guild
-// record (a 347-byte block kept whole by the player model), the player's post and the member
-// count. Without an own member object the player counts as a plain member.
+// What the hall and the member pop-up read of the guild besides the guild record's fields
+// (GuildRecord): the player's post, the members by id and their count. Without an own member
+// object the player counts as a plain member.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,15 +18,7 @@ constexpr int kVicePresident = 2;
 constexpr int kMember = 3;
 constexpr int kClickSound = 2;
 
-std::string GuildName();
-std::string GuildNotice();
-int GuildEmblem();
-int GuildLevel();
-uint32_t GuildExperience();
-int GuildJoinMode();
-// These change the stored record at once (the server's next record overwrites them).
-void SetGuildEmblem(int emblem);
-void SetGuildJoinMode(int mode);
+// The guild record's member count (the server's next record overwrites it).
 void SetGuildMemberCount(int count);
 
 // The player's own post, kMember without an own member object.
