@@ -31,10 +31,13 @@ void setActive(eng::ui::Widget* w, bool on) {
     w->setEnabled(on);
 }
 
+// Changed before the server answers; its next member record overwrites the post.
 void setPost(Data::CAllianceMember& member, int post) {
     GameNet::SSAllianceMemberData record = member.GetRecord();
     record.byRank = static_cast<uint8_t>(post);
     member.InitData(&record);
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "member %llu now has post %d", static_cast<unsigned long long>(member.GetRoleId()),
+                   post);
 }
 
 }  // namespace
