@@ -154,6 +154,19 @@ TEST_F(HallTest, MembersFillBottomUpWithThePresidentOnTopAndTheirPosts) {
     EXPECT_EQ(CTopMemberTipsLayer::Instance()->memberId(), 1004u);
 }
 
+TEST_F(HallTest, APostOutsideOneToThreeShowsNoPostPictureAndANameStopsAtABadByte) {
+    setGuild(1, 0, 1);
+    put({kOwnId, "Ardent", 1, 900});
+    put({1002, std::string("Br\xff\xfeisk"), 7, 100});
+    CCongressHallLayer* hall = open();
+    hall->ShiftFunc(CCongressHallLayer::kTabMembers);
+    CCongressItemLayer* odd = row(hall, 0);
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(odd->memberId(), 1002u);
+    EXPECT_FALSE(shown(odd->layoutRoot(), CongressItemLayout::kPost));
+    EXPECT_EQ(text(odd->layoutRoot(), CongressItemLayout::kName), "Br") << "only the valid UTF-8 start";
+}
+
 TEST_F(HallTest, OfflineTimes) {
     const struct {
         uint32_t seconds;
