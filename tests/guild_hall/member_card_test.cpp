@@ -13,7 +13,9 @@ namespace {
 
 using namespace TopMemberTips;
 
-eng::Vec2 centre(const eng::Rect& r) { return eng::Vec2(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2); }
+eng::Vec2 centre(const eng::Rect& r) {
+    return eng::Vec2(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+}
 
 eng::TouchDispatcher* dispatcher() { return eng::Director::getInstance()->getTouchDispatcher(); }
 
@@ -28,7 +30,9 @@ TEST_F(HallTest, TheCardTakesTouchesOffItsInactiveButtonsByPost) {
         {1,
          {&kHandOverRect, &kViceRect, &kPresidentRemoveRect, &kPresidentLineupRect, &kPresidentFriendRect},
          {eng::Vec2(384, 700), eng::Vec2(384, 518)}},
-        {2, {&kOtherLineupRect, &kOtherRemoveRect, &kOtherFriendRect}, {centre(kPresidentLineupRect), eng::Vec2(384, 700)}},
+        {2,
+         {&kOtherLineupRect, &kOtherRemoveRect, &kOtherFriendRect},
+         {centre(kPresidentLineupRect), eng::Vec2(384, 700)}},
         {3, {&kOtherLineupRect, &kOtherFriendRect}, {centre(kOtherRemoveRect), eng::Vec2(384, 700)}},
     };
     for (const auto& c : cases) {
@@ -78,8 +82,8 @@ TEST_F(HallTest, APresidentsViceButtonByTheMembersPostAndTheOtherPanelsRemoveFor
               GuildHallPictures::kAppointNormal);
     card->Close();
     card = openCard(1002);
-    EXPECT_EQ(LoginLayouts::Find<eng::ui::Button>(card->getLayoutRoot(), TopMemberTipsLayout::kViceBtn)->getNormalTexture(),
-              GuildHallPictures::kDismissNormal);
+    auto* vice = LoginLayouts::Find<eng::ui::Button>(card->getLayoutRoot(), TopMemberTipsLayout::kViceBtn);
+    EXPECT_EQ(vice->getNormalTexture(), GuildHallPictures::kDismissNormal);
     card->Close();
 
     for (int post : {2, 3}) {
@@ -87,8 +91,8 @@ TEST_F(HallTest, APresidentsViceButtonByTheMembersPostAndTheOtherPanelsRemoveFor
         fiveMembers(post);
         card = openCard(1004);
         EXPECT_TRUE(shown(card->getLayoutRoot(), TopMemberTipsLayout::kOtherPanel));
-        EXPECT_EQ(LoginLayouts::FindWidget(card->getLayoutRoot(), TopMemberTipsLayout::kOtherRemoveBtn)->isTouchEnabled(),
-                  post == 2);
+        eng::ui::Widget* remove = LoginLayouts::FindWidget(card->getLayoutRoot(), TopMemberTipsLayout::kOtherRemoveBtn);
+        EXPECT_EQ(remove->isTouchEnabled(), post == 2);
         card->Close();
     }
 }
@@ -159,6 +163,24 @@ TEST_F(HallTest, TheBoxKindsTheirStringsAndTheirRequests) {
         EXPECT_EQ(g_pNetDelayLayer != nullptr, c.waits);
         EXPECT_EQ(g_pTopMemberTipsLayer, nullptr);
     }
+}
+
+TEST_F(HallTest, HandingOverToAPlainMemberMakesThePlayerOneAndTheHallFollows) {
+    setGuild(1, 0, 1);
+    fiveMembers(1);
+    CCongressHallLayer* hall = open();
+    hall->ShiftFunc(CCongressHallLayer::kTabMembers);
+    eng::ui::Widget* applicants = LoginLayouts::FindWidget(hall->getLayoutRoot(), CongressHallLayout::kApplicantsTab);
+    eng::ui::Widget* ranking = LoginLayouts::FindWidget(hall->getLayoutRoot(), CongressHallLayout::kRankingTab);
+    ASSERT_TRUE(applicants->isVisible());
+    openCard(1004)->OnHandOver();
+    g_pAllianceBoxTipsLayer->OnOk();
+    EXPECT_EQ(last(16, 16), le64(1004));
+    EXPECT_EQ(post(1004), 1);
+    EXPECT_EQ(post(kOwnId), 3);
+    EXPECT_FALSE(applicants->isVisible()) << "a plain member now";
+    EXPECT_EQ(ranking->getPosition(), applicants->getPosition());
+    EXPECT_EQ(hall->members().back(), 1004u) << "the list rebuilt: the new president on top";
 }
 
 TEST_F(HallTest, CancelAndAConnectionDownChangeNothing) {

@@ -40,9 +40,13 @@ constexpr float kRankingRowX = -8;
 constexpr float kMemberRowX = -15;
 constexpr int kJoinAtOnce = 1, kJoinByApproval = 2;
 
-void setText(eng::ui::Widget* root, const char* path, const std::string& text) {
-    if (auto* label = LoginLayouts::Find<eng::ui::Label>(root, path)) label->setText(text);
-}
+const struct {
+    const char* path;
+    int tab;
+} kTabButtons[] = {{kInfoTab, CCongressHallLayer::kTabInfo},
+                   {kMembersTab, CCongressHallLayer::kTabMembers},
+                   {kApplicantsTab, CCongressHallLayer::kTabApplicants},
+                   {kRankingTab, CCongressHallLayer::kTabRanking}};
 
 std::string number(const char* format, long long a) {
     char text[48];
@@ -96,19 +100,15 @@ CCongressHallLayer::~CCongressHallLayer() {
 
 bool CCongressHallLayer::init() {
     if (!initializeLayerFromJsonFile(kFile)) return false;
-    const struct {
-        const char* path;
-        int tab;
-    } tabs[] = {{kInfoTab, kTabInfo}, {kMembersTab, kTabMembers}, {kApplicantsTab, kTabApplicants},
-                {kRankingTab, kTabRanking}};
-    for (const auto& t : tabs) {
+    for (const auto& t : kTabButtons) {
         const int tab = t.tab;
         OnTouchEnded(FindWidget(m_pLayoutRoot, t.path), [this, tab] {
             GuildHall::PlayClick();
             ShiftFunc(tab);
         });
     }
-    if (eng::ui::Widget* applicants = FindWidget(m_pLayoutRoot, kApplicantsTab)) m_applicantsTabAt = applicants->getPosition();
+    if (eng::ui::Widget* applicants = FindWidget(m_pLayoutRoot, kApplicantsTab))
+        m_applicantsTabAt = applicants->getPosition();
     OnTouchEnded(FindWidget(m_pLayoutRoot, kReturnBtn), [] {
         GuildHall::PlayClick();
         Game::CRootScene::OpenInterface(Game::UILT_AllianceHome);
@@ -181,12 +181,7 @@ void CCongressHallLayer::ShiftFunc(int tab) {
             m_pTable->reloadData();
         }
     }
-    const struct {
-        const char* path;
-        int tab;
-    } buttons[] = {{kInfoTab, kTabInfo}, {kMembersTab, kTabMembers}, {kApplicantsTab, kTabApplicants},
-                   {kRankingTab, kTabRanking}};
-    for (const auto& b : buttons) {
+    for (const auto& b : kTabButtons) {
         if (auto* button = LoginLayouts::Find<eng::ui::Button>(m_pLayoutRoot, b.path))
             button->setBrightStyle(b.tab == m_iTab ? eng::ui::BrightStyle::Highlight : eng::ui::BrightStyle::Normal);
     }
@@ -214,26 +209,27 @@ void CCongressHallLayer::SetLayout1Info() {
     setShown(FindWidget(m_pLayoutRoot, kMaxLevelMark), max);
     setShown(FindWidget(m_pLayoutRoot, kNextLevelPanel), !max);
     showJoinMode();
-    setText(m_pLayoutRoot, kName, GuildRecord::Name());
+    GuildHall::SetLabelText(m_pLayoutRoot, kName, GuildRecord::Name());
     const std::string notice = GuildRecord::Notice();
-    setText(m_pLayoutRoot, kNotice, notice);
+    GuildHall::SetLabelText(m_pLayoutRoot, kNotice, notice);
     setShown(FindWidget(m_pLayoutRoot, kEmptyNotice), notice.empty());
-    setText(m_pLayoutRoot, kLevel, number("%lld", level));
+    GuildHall::SetLabelText(m_pLayoutRoot, kLevel, number("%lld", level));
     const long long experience = GuildRecord::Experience();
     const long long needed = row->aiInfo[0];
-    setText(m_pLayoutRoot, kExp, pair(experience, needed));
+    GuildHall::SetLabelText(m_pLayoutRoot, kExp, pair(experience, needed));
     // Nothing needed (or the top level) is a full bar, never a division by zero.
     float percent = 100;
     if (!max && needed > 0) percent = static_cast<float>(std::min<long long>(experience * 100 / needed, 100));
     if (auto* bar = LoginLayouts::Find<eng::ui::LoadingBar>(m_pLayoutRoot, kExpBar)) bar->setPercent(percent);
-    setText(m_pLayoutRoot, kMembers, pair(GuildHall::MemberCount(), row->aiInfo[2]));
+    GuildHall::SetLabelText(m_pLayoutRoot, kMembers, pair(GuildHall::MemberCount(), row->aiInfo[2]));
     showEmblem(GuildRecord::Emblem());
-    setText(m_pLayoutRoot, kMemberLimit, number("%lld", row->aiInfo[2]));
-    setText(m_pLayoutRoot, kGoodsCount, number("%lld", row->iShopSize));
+    GuildHall::SetLabelText(m_pLayoutRoot, kMemberLimit, number("%lld", row->aiInfo[2]));
+    GuildHall::SetLabelText(m_pLayoutRoot, kGoodsCount, number("%lld", row->iShopSize));
     if (!max) {
         if (const SAllianceLvlData* next = levelRow(level + 1)) {
-            setText(m_pLayoutRoot, kNextMemberLimit, number("+%lld", static_cast<long long>(next->aiInfo[2]) - row->aiInfo[2]));
-            setText(m_pLayoutRoot, kNextGoodsCount, number("+%lld", row->iShopSizeIncrease));
+            const long long more = static_cast<long long>(next->aiInfo[2]) - row->aiInfo[2];
+            GuildHall::SetLabelText(m_pLayoutRoot, kNextMemberLimit, number("+%lld", more));
+            GuildHall::SetLabelText(m_pLayoutRoot, kNextGoodsCount, number("+%lld", row->iShopSizeIncrease));
         }
     }
     if (eng::ui::Widget* input = FindWidget(m_pLayoutRoot, kNoticeInput)) input->setTouchEnabled(false);
@@ -251,7 +247,7 @@ void CCongressHallLayer::RecvMemberMsg() {
     RebuildMemberList();
     const int count = static_cast<int>(m_Members.size());
     GuildHall::SetGuildMemberCount(count);
-    setText(m_pLayoutRoot, kMembers, number("%lld", count));
+    GuildHall::SetLabelText(m_pLayoutRoot, kMembers, number("%lld", count));
 }
 
 void CCongressHallLayer::RecvApplicantMsg() {

@@ -32,21 +32,10 @@ constexpr int kLookPictureBase = 5;
 // A tip when the guild changed under an open leave or disband box.
 inline constexpr const char kCountChangedTip[] = "公会人数已变化，请重新操作";
 
-void setText(eng::ui::Widget* root, const char* path, const std::string& text) {
-    if (auto* label = LoginLayouts::Find<eng::ui::Label>(root, path)) label->setText(text);
-}
-
 std::string number(const char* format, long long value) {
     char text[48];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void setActive(eng::ui::Widget* w, bool on) {
-    if (!w) return;
-    w->setVisible(on);
-    w->setTouchEnabled(on);
-    w->setEnabled(on);
 }
 
 // A press is a touch that ends without having moved along the list.
@@ -112,18 +101,18 @@ void CCongressItemLayer::SetCongressItemInfo(const Data::CAllianceMember* member
     m_qwMemberId = member->GetRoleId();
     const GameNet::SSAllianceMemberData& r = member->GetRecord();
     const bool applicant = member->IsApplicant() != 0;
-    setText(m_pRoot, kName, GuildHall::MemberName(*member));
-    setText(m_pRoot, kBattleValue, number("%lld", member->GetTheMemberBattleVal()));
-    setText(m_pRoot, kLevel, number("Lv.%lld", r.sBase.wLevel));
-    setActive(FindWidget(m_pRoot, kOnline), !applicant);
-    setActive(FindWidget(m_pRoot, kPost), !applicant);
-    setActive(FindWidget(m_pRoot, kActionBtn), !applicant);
-    setActive(FindWidget(m_pRoot, kAcceptBtn), applicant);
-    setActive(FindWidget(m_pRoot, kRefuseBtn), applicant);
+    GuildHall::SetLabelText(m_pRoot, kName, GuildHall::MemberName(*member));
+    GuildHall::SetLabelText(m_pRoot, kBattleValue, number("%lld", member->GetTheMemberBattleVal()));
+    GuildHall::SetLabelText(m_pRoot, kLevel, number("Lv.%lld", r.sBase.wLevel));
+    GuildHall::SetActive(FindWidget(m_pRoot, kOnline), !applicant);
+    GuildHall::SetActive(FindWidget(m_pRoot, kPost), !applicant);
+    GuildHall::SetActive(FindWidget(m_pRoot, kActionBtn), !applicant);
+    GuildHall::SetActive(FindWidget(m_pRoot, kAcceptBtn), applicant);
+    GuildHall::SetActive(FindWidget(m_pRoot, kRefuseBtn), applicant);
     if (auto* frame = LoginLayouts::Find<eng::ui::ImageView>(m_pRoot, kFrame)) frame->loadTexture(kRowFrame);
     LoadNumberedPicture(FindWidget(m_pRoot, kPortrait), kPortraitFormat, kLookPictureBase + r.sBase.byGender);
     if (applicant) {
-        setText(m_pRoot, kContribution, "0");
+        GuildHall::SetLabelText(m_pRoot, kContribution, "0");
         return;
     }
     eng::ui::Widget* post = FindWidget(m_pRoot, kPost);
@@ -134,7 +123,7 @@ void CCongressItemLayer::SetCongressItemInfo(const Data::CAllianceMember* member
                        static_cast<unsigned long long>(m_qwMemberId), r.byRank);
         if (post) post->setVisible(false);
     }
-    setText(m_pRoot, kContribution, number("%lld", r.dwContribution));
+    GuildHall::SetLabelText(m_pRoot, kContribution, number("%lld", r.dwContribution));
     ShowOfflineTime(LoginLayouts::Find<eng::ui::Label>(m_pRoot, kOnline), r.dwOfflineTime);
     const bool own = isOwnRow(m_qwMemberId);
     if (own) {
@@ -142,7 +131,8 @@ void CCongressItemLayer::SetCongressItemInfo(const Data::CAllianceMember* member
     }
     const int members = GuildHall::MemberCount();
     // The president must hand over before leaving a guild that has other members.
-    if (own && r.byRank == GuildHall::kPresident && members >= 2) setActive(FindWidget(m_pRoot, kActionBtn), false);
+    if (own && r.byRank == GuildHall::kPresident && members >= 2)
+        GuildHall::SetActive(FindWidget(m_pRoot, kActionBtn), false);
     if (auto* action = LoginLayouts::Find<eng::ui::Button>(m_pRoot, kActionBtn)) {
         if (own)
             action->loadTextures(kLeaveNormal, kLeavePressed, "");
@@ -160,7 +150,8 @@ void CCongressItemLayer::OnAccept(bool accept) {
         return;
     }
     if (!GuildCommon::CheckConnected()) return;
-    GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_APPLY_HANDLE(accept, m->GetRoleId()), GameNet::ENetWait::Spinner);
+    GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_APPLY_HANDLE(accept, m->GetRoleId()),
+                            GameNet::ENetWait::Spinner);
 }
 
 void CCongressItemLayer::OnAction() {

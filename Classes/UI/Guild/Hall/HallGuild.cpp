@@ -5,6 +5,8 @@
 #include "Data/role/Player.h"
 #include "Event/EventMsg.h"
 #include "UI/Guild/GuildText.h"
+#include "UI/Login/LoginLayouts.h"
+#include "engine/ui/text_widgets.h"
 
 namespace Dunmarrow {
 namespace GuildHall {
@@ -53,6 +55,17 @@ std::string MemberName(const Data::CAllianceMember& member) {
 }
 
 void PlayClick() { EventSystem::Sound::playEffect(kClickSound); }
+
+void SetActive(eng::ui::Widget* widget, bool on) {
+    if (!widget) return;
+    widget->setVisible(on);
+    widget->setTouchEnabled(on);
+    widget->setEnabled(on);
+}
+
+void SetLabelText(eng::ui::Widget* root, const char* path, const std::string& text) {
+    if (auto* label = LoginLayouts::Find<eng::ui::Label>(root, path)) label->setText(text);
+}
 
 }  // namespace GuildHall
 }  // namespace Dunmarrow

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace eng::ui {
+class Widget;
+}
+
 namespace Dunmarrow {
 namespace Data {
 class CAllianceMember;
@@ -34,6 +38,10 @@ Data::CAllianceMember* FindMember(uint64_t id);
 std::string MemberName(const Data::CAllianceMember& member);
 
 void PlayClick();
+// Shown, touchable and enabled together (nothing for a null widget).
+void SetActive(eng::ui::Widget* widget, bool on);
+// The label at `path` under `root` shows `text` (nothing when it is not a label).
+void SetLabelText(eng::ui::Widget* root, const char* path, const std::string& text);
 
 }  // namespace GuildHall
 }  // namespace Dunmarrow

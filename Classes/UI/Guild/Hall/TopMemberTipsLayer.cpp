@@ -24,25 +24,20 @@ using namespace TopMemberTipsLayout;
 using namespace TopMemberTips;
 using LoginLayouts::FindWidget;
 
-void setActive(eng::ui::Widget* w, bool on) {
-    if (!w) return;
-    w->setVisible(on);
-    w->setTouchEnabled(on);
-    w->setEnabled(on);
-}
-
 // Changed before the server answers; its next member record overwrites the post.
 void setPost(Data::CAllianceMember& member, int post) {
     GameNet::SSAllianceMemberData record = member.GetRecord();
     record.byRank = static_cast<uint8_t>(post);
     member.InitData(&record);
-    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "member %llu now has post %d", static_cast<unsigned long long>(member.GetRoleId()),
-                   post);
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "member %llu now has post %d",
+                   static_cast<unsigned long long>(member.GetRoleId()), post);
 }
 
 }  // namespace
 
-CTopMemberTipsLayer* CTopMemberTipsLayer::Instance() { return dynamic_cast<CTopMemberTipsLayer*>(g_pTopMemberTipsLayer); }
+CTopMemberTipsLayer* CTopMemberTipsLayer::Instance() {
+    return dynamic_cast<CTopMemberTipsLayer*>(g_pTopMemberTipsLayer);
+}
 
 CTopMemberTipsLayer::CTopMemberTipsLayer() {
     if (g_pTopMemberTipsLayer) logSecondInstance("CTopMemberTipsLayer", __LINE__);
@@ -116,8 +111,8 @@ void CTopMemberTipsLayer::SetMemberTipsLayerInfo(const Data::CAllianceMember* me
     m_qwMemberId = member->GetRoleId();
     m_iViewerPost = GuildHall::OwnPost();
     const bool president = m_iViewerPost == GuildHall::kPresident;
-    setActive(FindWidget(m_pLayoutRoot, kPresidentPanel), president);
-    setActive(FindWidget(m_pLayoutRoot, kOtherPanel), !president);
+    GuildHall::SetActive(FindWidget(m_pLayoutRoot, kPresidentPanel), president);
+    GuildHall::SetActive(FindWidget(m_pLayoutRoot, kOtherPanel), !president);
     if (president) {
         auto* vice = LoginLayouts::Find<eng::ui::Button>(m_pLayoutRoot, kViceBtn);
         if (vice && member->GetRank() == GuildHall::kVicePresident)
@@ -199,7 +194,8 @@ void RunMemberStep(uint64_t id, int kind) {
     Data::CAllianceMember* m = GuildHall::FindMember(id);
     CTopMemberTipsLayer* card = CTopMemberTipsLayer::Instance();
     if (!m || m->IsApplicant()) {
-        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "member %llu is gone: nothing sent", static_cast<unsigned long long>(id));
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "member %llu is gone: nothing sent",
+                       static_cast<unsigned long long>(id));
     } else if (GuildCommon::CheckConnected()) {
         if (kind == AllianceBox::kHandOver) {
             Data::CAllianceMember* own = Data::g_player.GetOwnAllianceMember();
