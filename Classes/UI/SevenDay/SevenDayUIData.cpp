@@ -8,6 +8,7 @@
 #include "Data/role/Equip.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Player.h"
+#include "UI/Home/MainBottomLayer2.h"
 
 namespace Dunmarrow {
 
@@ -150,6 +151,7 @@ bool CSevenDayUIData::IsRedImage() const {
 
 void CSevenDayUIData::setCDTime(int seconds) {
     m_iCDTime = seconds;
+    m_bSideBarStale = true;
     setOpenDay(seconds);
 }
 
@@ -160,6 +162,10 @@ void CSevenDayUIData::setOpenDay(int seconds) {
 
 void CSevenDayUIData::tickTime(float dt) {
     m_registration.Poll([this] { Publish(); });
+    if (m_bSideBarStale && g_pSideBar) {
+        m_bSideBarStale = false;
+        g_pSideBar->RefreshSevenDayBtn();
+    }
     if (m_iCDTime <= 0) return;
     m_fTickSum += dt;
     if (m_fTickSum < 1.0f) return;
@@ -167,6 +173,7 @@ void CSevenDayUIData::tickTime(float dt) {
     m_fTickSum = 0;
     --m_iCDTime;
     setOpenDay(m_iCDTime);
+    if (m_iCDTime == 0) m_bSideBarStale = true;
 }
 
 bool SevenDayRowOffersGo(const SSevenDayCarnivalData& row) { return row.aiExtra[0] != 0; }

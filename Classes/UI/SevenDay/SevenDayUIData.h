@@ -79,6 +79,9 @@ private:
     int8_t m_cOpenDay = 0;
     float m_fTickSum = 0;
     int32_t m_iPendingClaim = 0;
+    // The server's message (or the end of the countdown) changed what the side bar shows; the
+    // next tick redraws its button, once the message's progress and flags are all in.
+    bool m_bSideBarStale = false;
     CLateRegistration m_registration;
 };
 
