@@ -66,7 +66,7 @@ public:
     bool IsWaitingForLoad() const { return m_registration.IsWaiting(); }
     ERegistration CreatedAs() const { return m_registration.Created(); }
     // Publishes the object as g_pSevenDayUIData (replaying the carnival rows when the tables are
-    // loaded); tests that build an object late call it through GetInstance's path.
+    // loaded): at once from GetInstance, or from the first tick after a load it waited for.
     void Publish();
     // Tests: clears the cells and start days too (nothing in the game empties them).
     void ResetForTest();
