@@ -10,7 +10,7 @@
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Guild/Donate/DonateLayouts.h"
 #include "UI/Guild/Donate/DonateRules.h"
-#include "UI/Guild/Donate/GuildRecordView.h"
+#include "UI/Guild/GuildRecord.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_widgets.h"
 
@@ -37,6 +37,11 @@ bool CAllianceJiFenBoxLayer::init() {
     return true;
 }
 
+void CAllianceJiFenBoxLayer::onExit() {
+    CFilterLayer::onExit();
+    leaveInstance(_pAllianceJifenBox, this);
+}
+
 eng::ui::ImageView* CAllianceJiFenBoxLayer::rewardImage(int i) const {
     if (i < 0 || i >= kRewards) return nullptr;
     return LoginLayouts::Find<eng::ui::ImageView>(m_pLayoutRoot, JiFenBoxLayout::kRewardImages[i]);
@@ -46,7 +51,7 @@ void CAllianceJiFenBoxLayer::showBox(int box) {
     const uint32_t threshold = DonateRules::BoxThreshold(box);
     const SAllianceJiFenData* row = nullptr;
     if (threshold > 0 && GGameDataMgr)
-        row = GGameDataMgr->m_AllianceJiFenData.GetAllianceJiFenData(threshold * kLevelSpan + PlayerGuild().level);
+        row = GGameDataMgr->m_AllianceJiFenData.GetAllianceJiFenData(threshold * kLevelSpan + GuildRecord::Level());
     if (!row) LOG_TRACE_INFO(__FUNCTION__, __LINE__, "no points row for box %d: no awards shown", box);
     for (int i = 0; i < kRewards; ++i) {
         eng::ui::ImageView* image = rewardImage(i);

@@ -17,6 +17,8 @@ public:
     CAllianceJiFenBoxLayer();
     ~CAllianceJiFenBoxLayer() override;
     bool init() override;
+    // Gone for the game once it leaves its overlay node, though the object may outlive the frame.
+    void onExit() override;
 
     // Box 0, 1 or 2 (any other shows nothing).
     void showBox(int box);

@@ -11,7 +11,7 @@
 #include "UI/Common/WidgetHelpers.h"
 #include "UI/Guild/Donate/AllianceShopItemLayer.h"
 #include "UI/Guild/Donate/DonateLayouts.h"
-#include "UI/Guild/Donate/GuildRecordView.h"
+#include "UI/Guild/GuildRecord.h"
 #include "UI/Guild/Donate/GuildShopRules.h"
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Home/TopLayers.h"
@@ -31,7 +31,7 @@ constexpr int kClickSound = 2;
 constexpr unsigned kSecondTabTip = 245;
 
 const SAllianceLvlData* levelRow() {
-    return GGameDataMgr ? GGameDataMgr->m_AllianceLvlData.GetAllianceLvlData(PlayerGuild().level) : nullptr;
+    return GGameDataMgr ? GGameDataMgr->m_AllianceLvlData.GetAllianceLvlData(GuildRecord::Level()) : nullptr;
 }
 
 void setText(eng::ui::Widget* widget, const std::string& text) {

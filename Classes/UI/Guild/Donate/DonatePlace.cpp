@@ -15,8 +15,8 @@
 #include "UI/Guild/Donate/AllianceJiFenBoxLayer.h"
 #include "UI/Guild/Donate/DonateLayouts.h"
 #include "UI/Guild/Donate/DonateRules.h"
-#include "UI/Guild/Donate/GuildRecordView.h"
 #include "UI/Guild/GuildLayouts.h"
+#include "UI/Guild/GuildRecord.h"
 #include "UI/Guild/GuildRequests.h"
 #include "UI/Home/MainBottomLayer.h"
 #include "UI/Home/TopLayers.h"
@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kClickSound = 2;
 constexpr int kGoldKind = 0;
-constexpr int kFirstEmblem = 1, kLastEmblem = 20;
 // The level row's info words: experience needed, (not used), member limit.
 constexpr int kInfoExperience = 0, kInfoMemberLimit = 2;
 
@@ -125,7 +124,7 @@ eng::ui::ImageView* CDonatePlace::boxMark(int b) const {
 
 const SAllianceLvlData* CDonatePlace::levelRow() {
     if (!GGameDataMgr) return nullptr;
-    return GGameDataMgr->m_AllianceLvlData.GetAllianceLvlData(PlayerGuild().level);
+    return GGameDataMgr->m_AllianceLvlData.GetAllianceLvlData(GuildRecord::Level());
 }
 
 void CDonatePlace::SetDonatePlaceInfo() {
@@ -133,33 +132,35 @@ void CDonatePlace::SetDonatePlaceInfo() {
     if (!row) return;
     using LoginLayouts::FindWidget;
     using namespace DonatePlaceLayout;
-    const SGuildRecordView guild = PlayerGuild();
     const GameNet::_SSCPlayerData& role = Data::g_player.GetPlayerData();
     const int levels = GGameDataMgr->m_AllianceLvlData.GetAllianceLvlNum();
     const int today = role.byGuildDonateUsed;
+    const int level = GuildRecord::Level();
+    const uint32_t points = GuildRecord::Points(), experience = GuildRecord::Experience();
 
     const int left = row->iDonation > today ? row->iDonation - today : 0;
     setText(FindWidget(m_pLayoutRoot, kDonations), ints("%lld/%lld", left, row->iDonation));
-    setText(FindWidget(m_pLayoutRoot, kName), guild.name);
-    setText(FindWidget(m_pLayoutRoot, kLevel), one("%lld", guild.level));
-    setText(FindWidget(m_pLayoutRoot, kLevel2), one("%lld", guild.level));
+    setText(FindWidget(m_pLayoutRoot, kName), GuildRecord::Name());
+    setText(FindWidget(m_pLayoutRoot, kLevel), one("%lld", level));
+    setText(FindWidget(m_pLayoutRoot, kLevel2), one("%lld", level));
 
-    setPercent(FindWidget(m_pLayoutRoot, kPointsBar), DonateRules::PointsBarPercent(guild.points));
-    setText(FindWidget(m_pLayoutRoot, kPoints), ints("%lld/%lld", guild.points, DonateRules::kPointsFull));
+    setPercent(FindWidget(m_pLayoutRoot, kPointsBar), DonateRules::PointsBarPercent(points));
+    setText(FindWidget(m_pLayoutRoot, kPoints), ints("%lld/%lld", points, DonateRules::kPointsFull));
 
     const int needed = row->aiInfo[kInfoExperience];
-    setText(FindWidget(m_pLayoutRoot, kExperience), ints("%lld/%lld", guild.experience, needed));
+    setText(FindWidget(m_pLayoutRoot, kExperience), ints("%lld/%lld", experience, needed));
     setPercent(FindWidget(m_pLayoutRoot, kExperienceBar),
-               DonateRules::ExperienceBarPercent(guild.level, levels, guild.experience, needed));
+               DonateRules::ExperienceBarPercent(level, levels, experience, needed));
 
-    setText(FindWidget(m_pLayoutRoot, kMembers), ints("%lld/%lld", guild.members, row->aiInfo[kInfoMemberLimit]));
+    setText(FindWidget(m_pLayoutRoot, kMembers), ints("%lld/%lld", GuildRecord::MemberCount(), row->aiInfo[kInfoMemberLimit]));
     // Emblems 1 to 20 have pictures; another number keeps the one shown.
-    if (guild.emblem >= kFirstEmblem && guild.emblem <= kLastEmblem)
-        LoadNumberedPicture(FindWidget(m_pLayoutRoot, kEmblem), GuildPictures::kEmblemFormat, guild.emblem);
+    const int emblem = GuildRecord::Emblem();
+    if (GuildRecord::IsEmblemValid(emblem))
+        LoadNumberedPicture(FindWidget(m_pLayoutRoot, kEmblem), GuildPictures::kEmblemFormat, emblem);
     else
-        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "the guild's emblem %d has no picture", guild.emblem);
+        LOG_TRACE_INFO(__FUNCTION__, __LINE__, "the guild's emblem %d has no picture", emblem);
 
-    const bool can = DonateRules::CanDonate(today, row->iDonation, guild.level, levels, guild.points);
+    const bool can = DonateRules::CanDonate(today, row->iDonation, level, levels, points);
     for (int kind = 0; kind < kKinds; ++kind) {
         if (eng::ui::Button* donate = donateButton(kind)) {
             donate->setTouchEnabled(can);
@@ -172,7 +173,7 @@ void CDonatePlace::SetDonatePlaceInfo() {
 }
 
 void CDonatePlace::RefreshBoxState() {
-    const uint32_t points = PlayerGuild().points;
+    const uint32_t points = GuildRecord::Points();
     const uint8_t opened = Data::g_player.GetPlayerData().byGuildBoxBits;
     for (int b = 0; b < DonatePlaceLayout::kBoxes; ++b) {
         if (eng::ui::ImageView* mark = boxMark(b)) mark->setVisible(DonateRules::CanOpenBox(b, points, opened));
@@ -215,7 +216,7 @@ void CDonatePlace::BtnDonate(int kind) {
 void CDonatePlace::BtnBox(int b) {
     if (!validBox(b)) return;
     const uint8_t opened = Data::g_player.GetPlayerData().byGuildBoxBits;
-    if (DonateRules::CanOpenBox(b, PlayerGuild().points, opened)) {
+    if (DonateRules::CanOpenBox(b, GuildRecord::Points(), opened)) {
         if (!GuildCommon::CheckConnected()) return;
         // Remembered only once the request is queued: a reply then marks exactly this box.
         if (GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_SCORE_AWARD(DonateRules::BoxThreshold(b)),

@@ -5,21 +5,21 @@
 
 #include "Data/role/AllianceMember.h"
 #include "Data/role/Player.h"
-#include "UI/Guild/Donate/GuildRecordView.h"
+#include "UI/Guild/GuildRecord.h"
 #include "UI/Guild/GuildText.h"
 
 namespace Dunmarrow {
 
 void DescribeGuild(std::vector<std::string>& out) {
     const GameNet::_SSCPlayerData& role = Data::g_player.GetPlayerData();
-    const SGuildRecordView guild = PlayerGuild();
     char line[256];
     // The name is the last word: it may hold spaces.
     std::snprintf(line, sizeof line,
                   "player guild id %u role-guild %u level %d experience %u members %d points %u emblem %d join %d "
                   "name {%s}",
-                  guild.id, role.dwGuildId, guild.level, guild.experience, guild.members, guild.points, guild.emblem,
-                  guild.joinMode, guild.name.c_str());
+                  Data::g_player.GetAllianceData().GetAllianceId(), role.dwGuildId, GuildRecord::Level(),
+                  GuildRecord::Experience(), GuildRecord::MemberCount(), GuildRecord::Points(), GuildRecord::Emblem(),
+                  GuildRecord::JoinMode(), GuildRecord::Name().c_str());
     out.push_back(line);
     std::snprintf(line, sizeof line, "player guild role contribution %u donations %u boxes %u", role.dwGuildContribution,
                   role.byGuildDonateUsed, role.byGuildBoxBits);
