@@ -100,6 +100,8 @@ TEST_F(GuildShopTest, ContributionEqualToThePriceBuysAndOneLessGivesTheTip) {
 }
 
 TEST_F(GuildShopTest, GoodsPastOneByteCannotBeBoughtAndOtherCurrenciesAreNotBooked) {
+    EXPECT_TRUE(consoleHas("guild goods id 300 does not fit")) << "the table load names such goods";
+    EXPECT_FALSE(consoleHas("guild goods id 4 does not fit"));
     role().dwGuildContribution = 500;
     CAllianceShopListLayer* shop = open();
     ASSERT_NE(shop, nullptr);
