@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Config/GameString.h"
-#include "Core/CharSet.h"
 #include "Core/Logger.h"
 #include "Engine/GameScene.h"
 #include "Event/EventMsg.h"
@@ -14,6 +13,7 @@
 #include "UI/Guild/AllianceApplyItemLayer.h"
 #include "UI/Guild/GuildLayouts.h"
 #include "UI/Guild/GuildRequests.h"
+#include "UI/Guild/GuildText.h"
 #include "engine/ui/text_widgets.h"
 
 namespace Dunmarrow {
@@ -28,11 +28,6 @@ const eng::Size kTableSize(730, 705);
 const eng::Vec2 kTableAt(15, 270);
 const eng::Size kCellSize(730, 155);
 constexpr int kClickSound = 2;
-
-bool isUtf8(const std::string& text) {
-    int32_t length = 0, bad = 0;
-    return IsLegalUtf8String(text.c_str(), length, bad, text.size() + 1) && static_cast<size_t>(length) == text.size();
-}
 
 }  // namespace
 
@@ -110,7 +105,7 @@ void CAllianceApplicationList::SearchBtn() {
         Game::CRootScene::ShowSystemTips(Game::GameString(kTipTooLong));
         return;
     }
-    if (!isUtf8(name)) {
+    if (!IsWholeUtf8(name)) {
         LOG_TRACE_INFO(__FUNCTION__, __LINE__, "the search name (%d bytes) is not valid UTF-8: nothing sent",
                        static_cast<int>(name.size()));
         return;

@@ -93,6 +93,8 @@ void CAlliancePicSelectTipsLayer::OkBtn() {
     // Moved out first: the callback may open or close screens.
     Callback callback = std::move(m_callback);
     m_callback = nullptr;
+    // Gone for the game at once: the opener may open a new picker before this one is freed.
+    leaveInstance(g_pAlliancePicSelectLayer, this);
     if (callback) callback(m_iChosen);
     removeFromParentAndCleanup(true);
 }

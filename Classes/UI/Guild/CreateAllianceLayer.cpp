@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Config/GameString.h"
-#include "Core/CharSet.h"
 #include "Core/Logger.h"
 #include "Data/role/Player.h"
 #include "Engine/GameScene.h"
@@ -30,11 +29,6 @@ using LoginLayouts::Find;
 using LoginLayouts::FindWidget;
 
 void tip(unsigned n) { Game::CRootScene::ShowSystemTips(Game::GameString(n)); }
-
-bool isUtf8(const std::string& text) {
-    int32_t length = 0, bad = 0;
-    return IsLegalUtf8String(text.c_str(), length, bad, text.size() + 1) && static_cast<size_t>(length) == text.size();
-}
 
 }  // namespace
 
@@ -89,7 +83,7 @@ void CCreateAllianceLayer::ConfirmBtn() {
     }
     if (role.dwDiamond < kDiamondsMin) return CreateChargeTipsLayer();
     // The server must check the name as well: this test runs in the client only.
-    if (!isUtf8(name) || g_IsIncludeForbidWords(name.c_str())) return tip(kTipBadName);
+    if (!IsWholeUtf8(name) || g_IsIncludeForbidWords(name.c_str())) return tip(kTipBadName);
     if (!GuildCommon::CheckConnected()) return;
     if (!GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_CREATE(name.c_str(), m_byEmblem), GameNet::ENetWait::Spinner))
         return;
