@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "UI/Guild/GuildRecord.h"
+
 namespace Dunmarrow {
 namespace DonateRules {
 
 namespace {
-constexpr uint32_t kBoxStep = 100;
+constexpr int kBoxes = GuildRecord::kPointsBoxes;
 constexpr int kFull = 100;
 }  // namespace
 
-uint32_t BoxThreshold(int box) { return box >= 0 && box < kBoxes ? kBoxStep * static_cast<uint32_t>(box + 1) : 0; }
+uint32_t BoxThreshold(int box) { return box >= 0 && box < kBoxes ? GuildRecord::kPointsPerBox * static_cast<uint32_t>(box + 1) : 0; }
 
 int PointsBarPercent(uint32_t points) { return static_cast<int>(std::min<uint32_t>(points / 4, kFull)); }
 

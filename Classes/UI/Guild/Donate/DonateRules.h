@@ -7,9 +7,8 @@
 namespace Dunmarrow {
 namespace DonateRules {
 
-constexpr uint32_t kPointsFull = 400;     // the points bar's scale
+constexpr uint32_t kPointsFull = 400;         // the points bar's scale
 constexpr uint32_t kTopLevelPointsCap = 300;  // at the top level, donating stops at these points
-constexpr int kBoxes = 3;
 
 // 100, 200 or 300 for boxes 0 to 2; 0 for any other box.
 uint32_t BoxThreshold(int box);
