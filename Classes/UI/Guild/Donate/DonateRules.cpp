@@ -12,7 +12,9 @@ constexpr int kBoxes = GuildRecord::kPointsBoxes;
 constexpr int kFull = 100;
 }  // namespace
 
-uint32_t BoxThreshold(int box) { return box >= 0 && box < kBoxes ? GuildRecord::kPointsPerBox * static_cast<uint32_t>(box + 1) : 0; }
+uint32_t BoxThreshold(int box) {
+    return box >= 0 && box < kBoxes ? GuildRecord::kPointsPerBox * static_cast<uint32_t>(box + 1) : 0;
+}
 
 int PointsBarPercent(uint32_t points) { return static_cast<int>(std::min<uint32_t>(points / 4, kFull)); }
 
