@@ -9,6 +9,7 @@
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
+#include "UI/Treasure/TreasureScreens.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
@@ -97,6 +98,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
+    Dunmarrow::RegisterTreasureScreens();
     Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
