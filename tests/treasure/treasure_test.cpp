@@ -394,7 +394,9 @@ TEST_F(TreasureLog, NamesStayInsideTheirBytesAndUnknownKindsAddNothing) {
     log(3, 5, {}, name);
     log(3, 7, {}, "Kor\xff" "ak");
     log(3, 9, {item(60101, 5)});
-    EXPECT_EQ(TreasureLogName(data()->getSelectTreasuryEventLog().front()), std::string());
+    GameNet::_STreasuryEventLog full{};
+    std::memcpy(full.abFinds, name, sizeof full.abFinds);
+    EXPECT_EQ(TreasureLogName(full), std::string(28, 'A'));
     CExploreBottomLayer3* panel = exploring(600);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->finds().empty()) << "kind 9 finds nothing";

@@ -93,10 +93,8 @@ std::string TreasureLogName(const GameNet::_STreasuryEventLog& log) {
 
 // ---- panel 1: the rewards of an occupied box ----
 
-CExploreBottomLayer1::CExploreBottomLayer1() { g_pExploreBottomLayer1 = this; }
-CExploreBottomLayer1::~CExploreBottomLayer1() {
-    if (g_pExploreBottomLayer1 == this) g_pExploreBottomLayer1 = nullptr;
-}
+CExploreBottomLayer1::CExploreBottomLayer1() { DM_CLAIM_INSTANCE(g_pExploreBottomLayer1, CExploreBottomLayer1); }
+CExploreBottomLayer1::~CExploreBottomLayer1() { DM_DROP_INSTANCE(g_pExploreBottomLayer1, CExploreBottomLayer1); }
 
 eng::ui::Widget* CExploreBottomLayer1::find(const std::string& path) const { return LoginLayouts::FindWidget(m_pLayoutRoot, path); }
 
@@ -117,10 +115,8 @@ void CExploreBottomLayer1::onEnter() {
 
 constexpr CExploreBottomLayer2::SDuration CExploreBottomLayer2::kDurations[3];
 
-CExploreBottomLayer2::CExploreBottomLayer2() { g_pExploreBottomLayer2 = this; }
-CExploreBottomLayer2::~CExploreBottomLayer2() {
-    if (g_pExploreBottomLayer2 == this) g_pExploreBottomLayer2 = nullptr;
-}
+CExploreBottomLayer2::CExploreBottomLayer2() { DM_CLAIM_INSTANCE(g_pExploreBottomLayer2, CExploreBottomLayer2); }
+CExploreBottomLayer2::~CExploreBottomLayer2() { DM_DROP_INSTANCE(g_pExploreBottomLayer2, CExploreBottomLayer2); }
 
 eng::ui::Widget* CExploreBottomLayer2::find(const std::string& path) const { return LoginLayouts::FindWidget(m_pLayoutRoot, path); }
 
@@ -211,10 +207,8 @@ void CExploreBottomLayer2::BtnBegin() {
 
 // ---- panel 3: the running or finished exploration ----
 
-CExploreBottomLayer3::CExploreBottomLayer3() { g_pExploreBottomLayer3 = this; }
-CExploreBottomLayer3::~CExploreBottomLayer3() {
-    if (g_pExploreBottomLayer3 == this) g_pExploreBottomLayer3 = nullptr;
-}
+CExploreBottomLayer3::CExploreBottomLayer3() { DM_CLAIM_INSTANCE(g_pExploreBottomLayer3, CExploreBottomLayer3); }
+CExploreBottomLayer3::~CExploreBottomLayer3() { DM_DROP_INSTANCE(g_pExploreBottomLayer3, CExploreBottomLayer3); }
 
 eng::ui::Widget* CExploreBottomLayer3::find(const std::string& path) const { return LoginLayouts::FindWidget(m_pLayoutRoot, path); }
 
@@ -381,6 +375,9 @@ constexpr int kRewardPriority = -200;
 constexpr int kRewardColumns = 5;
 constexpr float kRewardRowHeight = 195;
 }  // namespace
+
+CExploreRewardLayer::CExploreRewardLayer() { logCreateNow("CExploreRewardLayer", this, __FUNCTION__, __LINE__); }
+CExploreRewardLayer::~CExploreRewardLayer() { logDestroyNow("CExploreRewardLayer", this, __FUNCTION__, __LINE__); }
 
 eng::ui::Widget* CExploreRewardLayer::find(const std::string& path) const { return LoginLayouts::FindWidget(m_pLayoutRoot, path); }
 

@@ -100,6 +100,8 @@ private:
 class CExploreRewardLayer : public CFilterLayer {
 public:
     static CExploreRewardLayer* create() { return eng::createAutoreleased<CExploreRewardLayer>(); }
+    CExploreRewardLayer();
+    ~CExploreRewardLayer() override;
     bool init() override;
     void ShowReward();
     void BtnOk();

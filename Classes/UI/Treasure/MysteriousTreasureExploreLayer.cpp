@@ -44,10 +44,12 @@ void removePanel(Panel*& panel) {
 }
 }  // namespace
 
-CMysteriousTreasureExploreLayer::CMysteriousTreasureExploreLayer() { g_pTreasureExploreLayer = this; }
+CMysteriousTreasureExploreLayer::CMysteriousTreasureExploreLayer() {
+    DM_CLAIM_INSTANCE(g_pTreasureExploreLayer, CMysteriousTreasureExploreLayer);
+}
 
 CMysteriousTreasureExploreLayer::~CMysteriousTreasureExploreLayer() {
-    if (g_pTreasureExploreLayer == this) g_pTreasureExploreLayer = nullptr;
+    DM_DROP_INSTANCE(g_pTreasureExploreLayer, CMysteriousTreasureExploreLayer);
 }
 
 eng::ui::Widget* CMysteriousTreasureExploreLayer::find(const std::string& path) const {
