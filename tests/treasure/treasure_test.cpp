@@ -14,9 +14,11 @@
 #include "Data/doc/MyseriousTreasureData.h"
 #include "Data/role/Hero.h"
 #include "Data/role/Player.h"
+#include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
 #include "System/BoxDropData.h"
 #include "UI/Common/GameStringFormat.h"
+#include "UI/Home/TopLayers.h"
 #include "UI/Seams/BattleReplySeams.h"
 #include "UI/Seams/HeroOpeners.h"
 #include "UI/Seams/PopupRegistry.h"
@@ -28,6 +30,8 @@
 #include "UI/Treasure/TreasureLayouts.h"
 #include "UI/Treasure/TreasureScreens.h"
 #include "dat_writer.h"
+#include "engine/director.h"
+#include "engine/scheduler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/rich_text.h"
@@ -308,6 +312,13 @@ TEST_F(TreasureBegin, BeginChecksTheDurationAndStaminaThenStartsAtOnce) {
     EXPECT_EQ(lastTip(), Game::GameString(188));
     EXPECT_TRUE(requests(14, 5).empty());
 
+    role().dwTili = 25;
+    panel->SelectDuration(1);
+    panel->BtnBegin();
+    EXPECT_NE(TiLiTipsLayer(), nullptr) << "short of stamina with purchases left: the stamina prompt";
+    EXPECT_TRUE(requests(14, 5).empty());
+    Game::CleanOtherGlobalInfo();
+
     role().dwTili = 26;
     role().byTiliBuyUsed = 255;  // no purchase left: the prompt cannot open
     panel->SelectDuration(2);
@@ -458,6 +469,43 @@ TEST_F(TreasureTest, ABoxIdThatDoesNotFitTheByteIsNeverSent) {
     EXPECT_TRUE(requests(6, 24).empty());
     ASSERT_TRUE(tables_->m_MyseriousTreasureBaseData.LoadContent("data/Baoku.dat"));
     EXPECT_EQ(TreasureWireBoxId("test"), 11);
+}
+
+TEST_F(TreasureLog, TheScreensAndPanelsLeaveNothingBehindByEitherRelease) {
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    const struct {
+        const char* way;
+        void (*close)();
+    } ways[] = {
+        {"the interfaces released",
+         [] {
+             for (unsigned id : {Game::UILT_MysteriousTreasure, Game::UILT_MysteriousTreasureDescribe,
+                                 Game::UILT_MysteriousTreasureExplore})
+                 Game::CRootScene::ReleaseInterface(id);
+         }},
+        {"the per-login release", [] { Engine::execReleaseData(); }},
+    };
+    for (const auto& w : ways) {
+        frame(0.01f);
+        const size_t updates = scheduler->updateCount();
+        box(1, TBS_OPEN);
+        data()->setSelectBox(0);
+        ASSERT_NE(screen<CMysteriousTreasureLayer>(Game::UILT_MysteriousTreasure), nullptr);
+        ASSERT_NE(screen<CMysteriousTreasureDescribeLayer>(Game::UILT_MysteriousTreasureDescribe), nullptr);
+        ASSERT_NE(exploring(600), nullptr) << w.way;
+        CBoxDropData::SharedBoxDropData()->SetBoxDropData(2, 60101, 1);
+        ASSERT_NE(OpenExploreRewardLayer(), nullptr);
+        w.close();
+        Game::CRootScene::sharedRootScene()->ReleaseAllAttachedLayerNodes();
+        frame(0.01f);
+        EXPECT_EQ(g_pTreasureExploreLayer, nullptr) << w.way;
+        EXPECT_EQ(g_pExploreBottomLayer1, nullptr) << w.way;
+        EXPECT_EQ(g_pExploreBottomLayer2, nullptr) << w.way;
+        EXPECT_EQ(g_pExploreBottomLayer3, nullptr) << w.way;
+        EXPECT_EQ(consoleCount("{CExploreRewardLayer}: create now!"), consoleCount("{CExploreRewardLayer}: destroy now!"))
+            << w.way;
+        EXPECT_LE(scheduler->updateCount(), updates) << w.way;
+    }
 }
 
 }  // namespace
