@@ -38,6 +38,7 @@
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
+#include "UI/EventCopy/EventCopyScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "UI/Summon/Show/SummonShowPopups.h"
@@ -103,6 +104,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterEventCopyScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
