@@ -17,6 +17,7 @@
 #include "Engine/GameEngine.h"
 #include "Engine/GameScene.h"
 #include "System/BoxDropData.h"
+#include "GameLogic/Net/GameReplyHandlers.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Home/TopLayers.h"
 #include "UI/Seams/BattleReplySeams.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/text_widgets.h"
 #include "home_bars/home_fixture.h"
 #include "test_support/layout_lookups.h"
+#include "test_support/received_packet.h"
 
 namespace treasuretest {
 namespace {
@@ -397,6 +399,23 @@ TEST_F(TreasureLog, FindsOfTheSameItemAreSummedAndTheLogGrowsOnlyWithItsLines) {
     EXPECT_NE(panel->richText()->getTag(), 4711);
     EXPECT_EQ(panel->shownLogLines(), 7);
     EXPECT_FLOAT_EQ(logHeight(panel), 245);
+}
+
+TEST_F(TreasureLog, TheServersInfoAndLogPushesReachTheOpenPanel) {
+    Bytes info = {1, 3, 3, 5, 0, 0, 0, 3, 0x46, 0x76, 0x3c, 0x76, 0, 0, 0, 0};
+    dmtest::ReceivedPacket infoPacket(14, 4, info);
+    GameNet::Recv_NET_GS_ACTIVITY_TREASURY_INFO(infoPacket.get());
+    Bytes push = {3, 1, 0, 0, 0, 0, 1, 2, 0xc6, 0xea, 10, 0, 0, 0};
+    push.resize(2 + 33, 0);
+    dmtest::ReceivedPacket logPacket(14, 7, push);
+    GameNet::Recv_NET_GS_ACTIVITY_TREASURY_EVENTLOG(logPacket.get());
+    data()->setSelectBox(2);
+    screen<CMysteriousTreasureExploreLayer>(Game::UILT_MysteriousTreasureExplore);
+    frame(0.01f);
+    ASSERT_NE(g_pExploreBottomLayer3, nullptr);
+    ASSERT_EQ(g_pExploreBottomLayer3->finds().size(), 1u);
+    EXPECT_EQ(g_pExploreBottomLayer3->finds()[0].wID, 60102);
+    EXPECT_EQ(g_pExploreBottomLayer3->finds()[0].iNum, 10);
 }
 
 TEST_F(TreasureLog, NamesStayInsideTheirBytesAndUnknownKindsAddNothing) {

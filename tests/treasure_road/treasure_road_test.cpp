@@ -45,10 +45,11 @@ TEST_F(TreasureRoad, AttackExplorationAndCollectReachTheServerInOrder) {
         at = std::find(at, kinds.end(), kind);
         EXPECT_NE(at, kinds.end()) << kind.first << "," << kind.second;
     }
-    // Box 3's log as the exploration panel shows it, and the stamina Begin took (80 less the
-    // battle's 6, less 26).
-    EXPECT_NE(run.console.find("Wandering_Merchant"), std::string::npos) << run.console;
-    EXPECT_NE(run.console.find("stamina 48"), std::string::npos);
+    // Box 3's finds as the exploration panel sums them from its log, and the stamina Begin took
+    // at once (80 less 26; the battle's cost is the server's to count).
+    EXPECT_NE(run.console.find("ExploreFindsStrip/-1/-1/2 | Label | tag 2 | name  | text 10"), std::string::npos)
+        << run.console;
+    EXPECT_NE(run.console.find(" tili 54 "), std::string::npos) << run.console;
 }
 
 }  // namespace
