@@ -11,6 +11,7 @@
 #include "UI/SevenDay/SevenDayScreens.h"
 #include "UI/LimitActivity/LimitActivityScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
+#include "UI/Treasure/TreasureScreens.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
@@ -106,6 +107,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLimitActivityScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
+    Dunmarrow::RegisterTreasureScreens();
     Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
