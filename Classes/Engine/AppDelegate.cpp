@@ -35,6 +35,8 @@
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/EventRank/EventRankScreens.h"
+#include "UI/KillBoss/KillBossScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
@@ -101,6 +103,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterEventRankScreens();
+    Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
