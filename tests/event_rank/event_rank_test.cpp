@@ -13,6 +13,7 @@
 #include "UI/EventRank/EventWizardRankLayer.h"
 #include "UI/EventRank/EventWizardRankRewardLayer.h"
 #include "UI/Seams/PopupRegistry.h"
+#include "engine/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/scroll_widgets.h"
@@ -156,6 +157,17 @@ TEST_F(EventRankTest, SecondRankingReplyOpensNoSecondListAndCloseClearsThePointe
     frames(1);
     EXPECT_EQ(scene_->getSecondNode()->getChildrenCount(), 0u);
     ASSERT_NE(answer(RLT_TITANS, roles(1), 1), nullptr) << "a closed list lets the next reply open one";
+}
+
+TEST_F(EventRankTest, TypeOutsideItsRangeIsShownAsTheWorldBossList) {
+    CEventWizardRankLayer* layer = CEventWizardRankLayer::create();
+    ASSERT_NE(layer, nullptr);
+    for (int type : {-1, 3, 100}) {
+        layer->initializeLayer(type);
+        EXPECT_EQ(layer->getType(), WIZARD_RANK_KILL_BOSS) << type;
+    }
+    eng::AutoreleasePool::instance().drain();
+    EXPECT_EQ(g_EventWizardRankLayer, nullptr);
 }
 
 TEST_F(EventRankTest, RankListPurposeKeepsTheReplyAwayFromTheEventList) {
