@@ -331,8 +331,9 @@ TEST_F(WorldBossTest, ScreensGoWithTheInterfaceLayerAndClearTheirPointers) {
     ASSERT_NE(open<CKillBossChallengeLayer>(Game::UILT_KillBossChallenge), nullptr);
     OpenKillBossEndLayer();
     OpenKillBossInfoLayer();
+    // The per-login release: the boxes with the overlay nodes, then the kept screens.
+    Game::CleanOtherGlobalInfo();
     scene_->getInterfaceLayer()->ReleaseAllLayer();
-    scene_->getSecondNode()->removeAllChildren();
     frame(0.05f);
     EXPECT_EQ(g_pKillBossShowLayer, nullptr);
     EXPECT_EQ(g_pKillBossChallengeLayer, nullptr);
