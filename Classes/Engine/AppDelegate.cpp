@@ -39,6 +39,7 @@
 #include "UI/KillBoss/KillBossScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
+#include "UI/EventCopy/EventCopyScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "UI/Summon/Show/SummonShowPopups.h"
@@ -105,6 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
+    Dunmarrow::RegisterEventCopyScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
