@@ -27,6 +27,7 @@
 #include "UI/Events/EventScreens.h"
 #include "UI/Friend/FriendScreens.h"
 #include "UI/Rank/RankScreens.h"
+#include "UI/Guild/GuildScreens.h"
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
@@ -97,6 +98,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterFriendScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterGuildScreens();
     Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
