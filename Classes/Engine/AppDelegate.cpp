@@ -34,6 +34,7 @@
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
+#include "UI/Guild/Hall/HallScreens.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/EventRank/EventRankScreens.h"
@@ -109,6 +110,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
+    Dunmarrow::RegisterGuildHallScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
