@@ -41,6 +41,8 @@
 #include "UI/Guild/Hall/HallScreens.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/EventRank/EventRankScreens.h"
+#include "UI/KillBoss/KillBossScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/EventCopy/EventCopyScreens.h"
@@ -112,6 +114,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterEventRankScreens();
+    Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
     Dunmarrow::RegisterGuildDonateScreens();
     Dunmarrow::RegisterGuildHallScreens();
