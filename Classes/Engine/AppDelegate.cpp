@@ -28,6 +28,7 @@
 #include "UI/Friend/FriendScreens.h"
 #include "UI/Rank/RankScreens.h"
 #include "UI/Quiz/QuizScreens.h"
+#include "UI/Wizard/WizardScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
@@ -101,6 +102,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterWizardScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
