@@ -36,6 +36,8 @@
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/EventRank/EventRankScreens.h"
+#include "UI/KillBoss/KillBossScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
 #include "UI/Stage/StageScreens.h"
@@ -103,6 +105,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::RegisterWizardScreens();
+    Dunmarrow::RegisterEventRankScreens();
+    Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
