@@ -40,6 +40,7 @@
 #include "UI/KillBoss/KillBossScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
+#include "UI/EventCopy/EventCopyScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "UI/Summon/Show/SummonShowPopups.h"
@@ -107,6 +108,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterWizardScreens();
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
+    Dunmarrow::RegisterEventCopyScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
