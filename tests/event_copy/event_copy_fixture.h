@@ -3,7 +3,10 @@
 // and the activity challenge records a case gives; screens open by interface id in the root scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,7 +45,10 @@ protected:
         connected_ = true;
         ClearPopupFactories();
         RegisterEventCopyScreens();
-        role().wLevel = 35;
+        std::copy(std::begin(g_iLevelLimit), std::end(g_iLevelLimit), savedLimits_);
+        // The sample configuration's levels of the six entries.
+        for (auto [key, level] : {std::pair{5, 16}, {6, 18}, {10, 24}, {11, 26}, {12, 28}, {14, 32}}) g_iLevelLimit[key] = level;
+        Data::g_player.SetLevel(35);  // with its level row: the bag capacity
         role().dwTili = 80;
         records({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {101, 0, 0}});
     }
@@ -53,6 +59,7 @@ protected:
         ClearPopupFactories();
         CGmameResetBuyTimesData::ShareData()->releaseActivitys();
         role() = GameNet::_SSCPlayerData();
+        std::copy(std::begin(savedLimits_), std::end(savedLimits_), g_iLevelLimit);
         HomeTest::TearDown();
     }
     static GameNet::_SSCPlayerData& role() { return Data::g_player.GetMutablePlayerData(); }
@@ -110,6 +117,8 @@ protected:
     static bool grey(const eng::ui::Widget* w) { return w && w->getColor() == eng::Color3B(66, 66, 66); }
     static bool white(const eng::ui::Widget* w) { return w && w->getColor() == eng::Color3B(255, 255, 255); }
     static std::string levelText(unsigned id, int level) { return Game::FormatGameStringInt(id, level); }
+
+    int32_t savedLimits_[kLevelLimitKinds] = {};
 };
 
 }  // namespace eventcopytest

@@ -101,8 +101,9 @@ TEST_F(Hub, TheUnlockRowPlacesTheFingerOnceAtItsEntry) {
 }
 
 TEST_F(Hub, AnUnlockRowOutsideTheSixEntriesPlacesNoFinger) {
-    CEventCopyLayer* layer = hub();
     for (int entry : {0, 7}) {
+        open<CEventMaterialLayer>(Game::UILT_EventMaterial);
+        CEventCopyLayer* layer = hub();  // the notice opens the hub before it hands the row over
         SFunctionOpen row;
         row.aiValue[1] = entry;
         Game::g_pIndicateArmature->setVisible(false);

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-// Activity 1 lists missions 30101, 10102 and 10103: three rows numbered 1 to 3 with their levels.
+// Activity 1 lists missions 30101, 10104 and 10105: three rows numbered 1 to 3 with their levels.
 TEST_F(Stages, OneRowPerMissionNumberedFromOne) {
     CChallengeLayer* layer = list(1);
     ASSERT_NE(layer, nullptr);
@@ -102,7 +102,7 @@ TEST_F(Stages, OpeningTheShownListAgainChangesNothing) {
 }
 
 TEST_F(Stages, AStageAboveThePlayersLevelIsGreyAndAnswersWithItsLevel) {
-    role().wLevel = 2;  // 30101 needs 1, 10102 needs 2, 10103 needs 3
+    role().wLevel = 2;  // 30101 needs 1, 10104 needs 2, 10105 needs 3
     CChallengeLayer* layer = list(1);
     EXPECT_TRUE(white(stageButton(layer, 1)));
     EXPECT_TRUE(grey(stageButton(layer, 2)));
@@ -117,7 +117,7 @@ TEST_F(Stages, AnActivityWithoutARowOpensNoList) {
     EXPECT_EQ(list(99), nullptr);
 }
 
-// Mission 30101 has six drops (both blinkers on), 10104 two (off); Begin sends (6,4) with the
+// Mission 30101 has six drops (both blinkers on), 30102 five (off); Begin sends (6,4) with the
 // mission and the activity and the box stays; return reopens the list.
 TEST_F(Stages, TheStageBoxShowsTheDropsAndBeginSendsTheEnter) {
     CChallengeLayer* layer = list(2);
@@ -145,7 +145,9 @@ TEST_F(Stages, TheStageBoxShowsTheDropsAndBeginSendsTheEnter) {
     OpenChallengeInnerLayer(GGameDataMgr->m_GameActivityData.getGameActivity(4), 0, 4);
     frame(0.01f);
     ASSERT_NE(ChallengeInnerLayer(), nullptr);
+    EXPECT_EQ(ChallengeInnerLayer()->dropList()->getItems().size(), 5u);
     EXPECT_FALSE(ChallengeInnerLayer()->blinker(0)->isEnabled());
+    EXPECT_FALSE(ChallengeInnerLayer()->blinker(1)->isEnabled());
     // The enter reply closes the box.
     g_pChallengeInnerLayer->closeLayer();
     frame(0.01f);
