@@ -35,8 +35,19 @@ TEST_F(WorldBossRoad, OverviewRankingChallengeAndRevive) {
                    // The page again: the server's wait of 30 s counting down, one battle today and
                    // the first revive's price 1; after the revive no wait.
                    "open the interface[33] CKillBossChallengeLayer", "name LabelRevivePrice | text 1",
-                   "name LabelReviveWait | text 00:2", "name LabelBattles | text 1",
+                   "name LabelReviveWait | text 00:", "name LabelBattles | text 1",
                    "name LabelReviveWait | text 00:00", "open the interface[32] CKillBossShowLayer"});
+    // The wait the battle's end brought shows before the revive (how far it has counted down
+    // depends on the frames between).
+    const std::string page = "open the interface[33] CKillBossChallengeLayer";
+    const size_t second = run.console.find(page, run.console.find(page) + page.size());
+    ASSERT_NE(second, std::string::npos);
+    const std::string wait = "name LabelReviveWait | text ";
+    const size_t at = run.console.find(wait, second);
+    ASSERT_NE(at, std::string::npos);
+    const std::string shown = run.console.substr(at + wait.size(), 5);
+    EXPECT_TRUE(shown == "00:30" || shown == "00:29" || shown == "00:28") << shown;
+
     const std::vector<std::pair<int, int>> boss = {{14, 2}, {13, 5}, {6, 11}, {6, 13}, {7, 7}};
     std::vector<std::pair<int, int>> seen;
     for (const std::pair<int, int>& kind : run.kinds())

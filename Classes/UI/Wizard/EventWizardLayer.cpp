@@ -60,6 +60,8 @@ void CEventWizardLayer::OnRace() { OpenWizardLayer(); }
 void CEventWizardLayer::OnRank() {
     if (!UiCommon::TestGameConnection()) return;
     CRankListData& ranks = *CRankListData::ShareData();
+    // A purpose left by another screen would send the reply there instead of the event rank list.
+    ranks.setRankListPurpose(0);
     ranks.setRankType(RLT_MAGIC);
     ranks.clearRankData(RLT_MAGIC);
     GameNet::SendNetRequest(GameNet::Build_NET_GS_RANK_WIZARD(), GameNet::ENetWait::Spinner);
