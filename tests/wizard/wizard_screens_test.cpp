@@ -74,10 +74,12 @@ TEST_F(WizardScreens, ThePageOpensTheRacePopUpAsksForTheRankingAndGoesBack) {
     frame(0.1f);
 
     CRankListData::ShareData()->setRankType(RLT_VALUE);
+    CRankListData::ShareData()->setRankListPurpose(RANK_LIST_FOR_BATTLE_VALUE);
     tap(root, EventWizardLayout::kRankBtn);
     ASSERT_EQ(sentCount(13, 1), 1);
     EXPECT_TRUE(sent_.back().payload.empty());
     EXPECT_EQ(CRankListData::ShareData()->getRankType(), RLT_MAGIC);
+    EXPECT_EQ(CRankListData::ShareData()->getRankListPurpose(), 0) << "the reply opens the event rank list";
     RemoveNetDelayLayer();
 
     tap(root, EventWizardLayout::kRewardBtn);
