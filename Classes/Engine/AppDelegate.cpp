@@ -27,6 +27,7 @@
 #include "UI/Events/EventScreens.h"
 #include "UI/Friend/FriendScreens.h"
 #include "UI/Rank/RankScreens.h"
+#include "UI/Guild/GuildScreens.h"
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Wizard/WizardScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
@@ -98,6 +99,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterFriendScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterGuildScreens();
     Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
