@@ -1,7 +1,7 @@
 // The wizard race road through the real host and the test server (scripts/roads/wizard-race.txt
-// on the wizard-race scenario): from the event dungeons hub to the race page, Start, the join
-// list, the race battle with its standings after each heat, the settlement and the result
-// board, then the wizard ranking opening the event rank list.
+// on the wizard-race scenario): from the event dungeons hub to the race page and its rank rewards,
+// Start, the join list, the race battle with its standings after each heat, the settlement and
+// the result board, then the wizard ranking opening the event rank list.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,7 @@ TEST_F(WizardRaceRoad, FromTheHubThroughTheHeatsToTheResultBoardAndTheRanking) {
     expectNoFaultLines(run);
     ASSERT_NO_FATAL_FAILURE(expectInOrder(
         run.console, {"open the interface[26] CEventCopyLayer", "open the interface[27] CEventWizardLayer",
+                      "{CEventWizardRankRewardLayer}: create now!", "{CEventWizardRankRewardLayer}: destroy now!",
                       "{CWizardLayer}: create now!", "{CWizardLayer}: destroy now!", "{CWizardJoinLayer}: create now!",
                       "open the interface[30]", "{CWizardJoinLayer}: create now!", "{CWizardJoinLayer}: create now!",
                       "open the interface[15] CWizardEndLayer", "open the interface[27] CEventWizardLayer",
