@@ -8,6 +8,8 @@
 #include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
+#include "UI/SevenDay/SevenDayScreens.h"
+#include "UI/LimitActivity/LimitActivityScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
@@ -32,9 +34,11 @@
 #include "UI/Wizard/WizardScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
+#include "UI/Guild/Donate/GuildDonateScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
+#include "UI/Guild/Hall/HallScreens.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/EventRank/EventRankScreens.h"
@@ -101,6 +105,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterGuildScreens();
     Dunmarrow::RegisterDailyTaskScreens();
+    Dunmarrow::RegisterSevenDayScreens();
+    Dunmarrow::RegisterLimitActivityScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
@@ -111,6 +117,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
+    Dunmarrow::RegisterGuildDonateScreens();
+    Dunmarrow::RegisterGuildHallScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();
