@@ -32,6 +32,7 @@
 #include "UI/Rank/RankScreens.h"
 #include "UI/Guild/GuildScreens.h"
 #include "UI/Quiz/QuizScreens.h"
+#include "UI/Wizard/WizardScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
 #include "UI/Guild/Donate/GuildDonateScreens.h"
@@ -114,6 +115,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterWizardScreens();
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
