@@ -41,6 +41,22 @@ TEST_F(AdventureTest, TheDifficultyChoiceSendsFloorAndTaskAndMarksAnAdventureBat
     EXPECT_TRUE(Battle::IsPveAdventure());
 }
 
+TEST_F(AdventureTest, ATaskWithoutRowsOffersNoDifficulty) {
+    run(7, 1);  // past the table's six floors
+    CCrazyAdventureLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    press(screen->taskButton(0));
+    ASSERT_NE(g_pCrazyChangeLayer, nullptr);
+    for (const char* image : CrazyChangeLayout::kImages) {
+        eng::ui::Widget* button = child(child(g_pCrazyChangeLayer->getLayoutRoot(), image), CrazyChangeLayout::kChooseBtn);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled()) << image;
+        press(button);
+    }
+    EXPECT_TRUE(requests(6, 19).empty());
+    EXPECT_EQ(consoleCount("no adventure row for floor 7 task 1"), 3);
+}
+
 TEST_F(AdventureTest, TheSweepGoesOnlyOnAFullStarFloorAndTheRankingAsksForTheAdventureList) {
     const struct {
         int floor, task;

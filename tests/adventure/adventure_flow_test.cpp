@@ -95,6 +95,17 @@ TEST_F(AdventureTest, APendingBoxOnFloorThreeShowsFloorTwosBoxAndTheNextBuyOnlyC
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(g_pCrazyBoxLayer, nullptr);
     EXPECT_EQ(g_pCrazyBoxLayer->rewardRow(), 17);  // chapter 2's first row 16, for 8 stars
+    // The row's three entries in a line, each named by the row's own text.
+    std::vector<std::string> names;
+    for (eng::Node* node : g_pCrazyBoxLayer->getLayoutRoot()->getChildren()) {
+        auto* image = dynamic_cast<eng::ui::ImageView*>(node);
+        if (!image || image->getPositionY() != CCrazyBoxLayer::kEntryY) continue;
+        EXPECT_FLOAT_EQ(image->getPositionX(), CCrazyBoxLayer::kEntryX + CCrazyBoxLayer::kEntryStep * names.size());
+        for (eng::Node* label : image->getChildren())
+            if (auto* text = dynamic_cast<eng::ui::Label*>(label); text && text->getPositionY() == -70)
+                names.push_back(text->getStringValue());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold", "Gold Pouch", "Refine Stone"}));
     // The screen's own box floor is the current floor again.
     EXPECT_EQ(CGmameResetBuyTimesData::ShareData()->getChapterRewardChoice(2), 3);
     press(child(g_pCrazyBoxLayer->getLayoutRoot(), CrazyBoxLayout::kClaimBtn));
