@@ -37,8 +37,11 @@
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
+#include "UI/EventRank/EventRankScreens.h"
+#include "UI/KillBoss/KillBossScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
+#include "UI/EventCopy/EventCopyScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "UI/Summon/Show/SummonShowPopups.h"
@@ -105,6 +108,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::RegisterAdventureScreens();
     Dunmarrow::RegisterBattleValueScreens();
+    Dunmarrow::RegisterEventRankScreens();
+    Dunmarrow::RegisterKillBossScreens();
+    Dunmarrow::RegisterEventCopyScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

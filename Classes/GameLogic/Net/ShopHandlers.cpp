@@ -3,6 +3,7 @@
 #include "GameLogic/Net/ShopHandlers.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Data/doc/ActivityUIHooks.h"
@@ -13,6 +14,7 @@
 #include "Data/role/Player.h"
 #include "GameLogic/Net/AwardFunctions.h"
 #include "GameLogic/Net/HandlerReading.h"
+#include "Platform/PlatformBridge.h"
 #include "UI/Activity/KillBossData.h"
 #include "UI/Seams/EventSeams.h"
 #include "UI/Seams/PopupRegistry.h"
@@ -26,6 +28,8 @@ using detail::LogShortPayload;
 using detail::PayloadReader;
 
 namespace {
+
+constexpr int kRevivePurchase = 9;  // the analytics kind of a world-boss revive
 
 struct SSummonCount {
     int drawType, dailyKind, dailyAmount, activityKind, activityAmount;
@@ -221,7 +225,11 @@ void Recv_NET_GS_SHOP_MONEY_PRODUCT(Net::_SNetPacket* packet) {
 }
 
 void Recv_NET_GS_SHOP_REVIVE_IN_BOSS(Net::_SNetPacket*) {
-    CKillBossData::ShareData()->setReviveTime(0);
+    CKillBossData* boss = CKillBossData::ShareData();
+    boss->setReviveTime(0);
+    // Reported here, not at the send: a refused revive never reaches this reply.
+    if (const std::optional<int> price = boss->takeRevivePriceInFlight())
+        Platform::TalkingData::doPurchase(kRevivePurchase, *price);
     ++Data::g_player.GetMutablePlayerData().byWorldBossReviveNum;
     RemoveNetDelayLayer();
 }
