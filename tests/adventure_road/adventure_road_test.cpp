@@ -35,8 +35,8 @@ TEST_F(AdventureRoad, ATaskWonTheRankingAndABattleValueClaimFromTheirEntries) {
     EXPECT_EQ(result[2], 2);
     EXPECT_EQ(run.payloads(13, 6), (std::vector<Bytes>{{}}));
     EXPECT_EQ(run.count(13, 8), 1);
-    // The reach reward of row 501.
-    EXPECT_EQ(run.payloads(11, 16), (std::vector<Bytes>{{0xF5, 0x01}}));
+    // The reach reward of row 503 (1000, below the deck's value), the topmost claim button.
+    EXPECT_EQ(run.payloads(11, 16), (std::vector<Bytes>{{0xF7, 0x01}}));
 
     // In order: the battle before the ranking, the ranking before the battle-value screen's.
     std::vector<std::pair<int, int>> order;
