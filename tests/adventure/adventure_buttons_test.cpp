@@ -3,6 +3,8 @@
 // of the screen with its background animation.
 #include "adventure_fixture.h"
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 #include "Config/GameString.h"
@@ -232,18 +234,21 @@ protected:
         Game::RegisterInterfaceFactory(Game::UILT_HomePage, [] { return static_cast<eng::Node*>(CGameBaseLayer::create()); });
     }
     static bool loaded() { return eng::ArmatureDataManager::getInstance()->isFileLoaded(kEffectFile); }
-    // Frames until the background load reported (bounded).
-    void settle(CCrazyAdventureLayer* screen) {
-        for (int i = 0; i < 200 && eng::ArmatureDataManager::getInstance()->pendingAsyncLoads() > 0; ++i) frame(0.01f);
-        frame(0.01f);
-        (void)screen;
+    // Frames until the background load reported, in real time (bounded: 5 s).
+    void settle() {
+        eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
+        for (int i = 0; i < 1000 && store->pendingAsyncLoads() > 0; ++i) {
+            frame(0.01f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int i = 0; i < 3; ++i) frame(0.01f);  // the completion reaches the main thread
     }
 };
 
 TEST_F(AdventureLifetimeTest, TheAnimationPlaysWhileOnScreenAndItsFilesGoWithEveryLeave) {
     CCrazyAdventureLayer* screen = open();
     ASSERT_NE(screen, nullptr);
-    settle(screen);
+    settle();
     ASSERT_NE(screen->animation(), nullptr);
     EXPECT_TRUE(loaded());
     EXPECT_FLOAT_EQ(screen->animation()->getScale(), 0.5f);
@@ -255,7 +260,7 @@ TEST_F(AdventureLifetimeTest, TheAnimationPlaysWhileOnScreenAndItsFilesGoWithEve
     EXPECT_EQ(g_pCrazyAdventureLayer, screen);  // the root scene keeps the screen
 
     ASSERT_EQ(open(), screen);
-    settle(screen);
+    settle();
     EXPECT_NE(screen->animation(), nullptr);
     EXPECT_TRUE(loaded());
 }
@@ -264,7 +269,7 @@ TEST_F(AdventureLifetimeTest, ALoadFinishingAfterTheLeaveOnlyDropsItsFiles) {
     CCrazyAdventureLayer* screen = open();
     ASSERT_NE(screen, nullptr);
     Game::CRootScene::OpenInterface(Game::UILT_HomePage);  // before the load reported
-    settle(screen);
+    settle();
     EXPECT_EQ(screen->animation(), nullptr);
     EXPECT_FALSE(screen->effectLoaded());
     EXPECT_FALSE(loaded());
