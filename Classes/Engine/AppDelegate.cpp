@@ -29,12 +29,14 @@
 #include "UI/Events/EventScreens.h"
 #include "UI/Friend/FriendScreens.h"
 #include "UI/Rank/RankScreens.h"
+#include "UI/Guild/GuildScreens.h"
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
+#include "UI/Guild/Hall/HallScreens.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/EventRank/EventRankScreens.h"
@@ -99,6 +101,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterFriendScreens();
     Dunmarrow::RegisterCompetitionScreens();
     Dunmarrow::RegisterRankScreens();
+    Dunmarrow::RegisterGuildScreens();
     Dunmarrow::RegisterDailyTaskScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
@@ -111,6 +114,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
+    Dunmarrow::RegisterGuildHallScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

@@ -10,6 +10,7 @@
 #include "Config/GameConfig.h"
 #include "Engine/GameEngine.h"
 #include "GameLogic/Net/AllianceHandlers.h"
+#include "GameLogic/Net/GameNetManager.h"
 #include "GameLogic/Net/PlayerDataHandlers.h"
 #include "UI/Activity/RankListData.h"
 #include "UI/Home/MainBottomLayer2.h"
@@ -414,6 +415,14 @@ TEST_F(SideBar, TheGuildButtonByLevelAndGuild) {
     EXPECT_TRUE(consoleHas("Interface{43}"));
     EXPECT_EQ(sentCount(16, 1), 0);
     role.dwGuildId = 77;
+    // With the connection down nothing is asked and neither flag is left set.
+    connected_ = false;
+    press(SideBarLayout::kAllianceBtn);
+    EXPECT_EQ(sentCount(16, 1), 0);
+    EXPECT_EQ(GameNet::g_bFromMainBottomLayer2, 0);
+    EXPECT_EQ(GameNet::g_bSendAllianceInfoMsg, 0);
+    connected_ = true;
+    GameNet::g_iGameNetStatus = 0;
     press(SideBarLayout::kAllianceBtn);
     EXPECT_EQ(sentCount(16, 1), 1);
     EXPECT_EQ(GameNet::g_bSendAllianceInfoMsg, 1);

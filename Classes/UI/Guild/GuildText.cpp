@@ -17,4 +17,11 @@ std::string ShownFieldText(const char* field, size_t size) {
     return std::string(field, static_cast<size_t>(bad));
 }
 
+bool IsWholeUtf8(const std::string& text) {
+    if (text.empty()) return true;
+    int32_t length = 0;
+    int32_t bad = 0;
+    return IsLegalUtf8String(text.c_str(), length, bad, text.size() + 1) && static_cast<size_t>(length) == text.size();
+}
+
 }  // namespace Dunmarrow

@@ -8,4 +8,7 @@ namespace Dunmarrow {
 
 std::string ShownFieldText(const char* field, size_t size);
 
+// The whole text is valid UTF-8 (an empty text is).
+bool IsWholeUtf8(const std::string& text);
+
 }  // namespace Dunmarrow

@@ -23,6 +23,7 @@
 #include "GameLogic/NetMsg/NetRequests.h"
 #include "UI/Activity/RankListData.h"
 #include "UI/Common/CommonFunc.h"
+#include "UI/Common/ConnectionCheck.h"
 #include "UI/Common/GameStringFormat.h"
 #include "UI/Home/GrayBackground.h"
 #include "UI/Login/LoginLayouts.h"
@@ -355,7 +356,10 @@ void CMainBottomLayer2::Btn_Alliance() {
         Game::CRootScene::OpenInterface(Game::UILT_NotAllianceMember);
         return;
     }
-    GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_INFO(), GameNet::ENetWait::Spinner);
+    // The flags only for a queued request: a left-over side-bar flag would keep the guild home
+    // from asking for fresh data on its next entry.
+    if (!UiCommon::TestGameConnection()) return;
+    if (!GameNet::SendNetRequest(GameNet::Build_NET_GS_GUILD_INFO(), GameNet::ENetWait::Spinner)) return;
     GameNet::g_bSendAllianceInfoMsg = 1;
     GameNet::g_bFromMainBottomLayer2 = 1;
 }
