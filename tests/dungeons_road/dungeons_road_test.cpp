@@ -20,8 +20,8 @@ TEST_F(DungeonsRoad, FromTheHubThroughAMaterialStageToTheWinAndOnToTheQuizPage) 
         run.console, {"open the interface[16] CHomePageLayer", "open the interface[26] CEventCopyLayer",
                       "name BtnMaterial", "open the interface[29] CEventMaterialLayer", "{CChallengeLayer}: create now!",
                       // Activity 1: three tries a day, one used.
-                      "name Tries | text 2", "{CChallengeLayer}: destroy now!", "{CChallengeInnerLayer}: create now!",
-                      "open the interface[30]", "{CChallengeInnerLayer}: destroy now!", "{CBattleWinLayer}: create now!",
+                      "name Tries | text 2", "{CChallengeInnerLayer}: create now!", "{CChallengeLayer}: destroy now!",
+                      "{CChallengeInnerLayer}: destroy now!", "open the interface[30]", "{CBattleWinLayer}: create now!",
                       "open the interface[29] CEventMaterialLayer", "open the interface[16] CHomePageLayer",
                       "open the interface[28] CEventPKToEndLayer", "name LabelNum | text 8", "name LabelScore | text 40",
                       "{CPkToTheEndWaitLayer}: create now!"}));

@@ -2,6 +2,7 @@
 #include "UI/EventCopy/EventCopyLayouts.h"
 #include "UI/Stage/results/BattleReminder.h"
 #include "UI/Stage/results/StageLinks.h"
+#include "UI/Tips/NetDelayLayer.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/scroll_widgets.h"
 #include "event_copy_fixture.h"
@@ -164,6 +165,27 @@ TEST_F(Stages, TheRemindersRefreshUpdatesTheTries) {
     StageLink::InitializeChallengeTimes();
     EXPECT_EQ(layer->triesLeft(), 3);
     EXPECT_FALSE(layer->resetButton()->isTouchEnabled());
+}
+
+// Begin refused by the entry's own checks sends nothing and leaves no waiting overlay; the box
+// stays. Once the stamina is there the enter goes out.
+TEST_F(Stages, BeginRefusedForStaminaSendsNothingAndLeavesNoOverlay) {
+    role().dwTili = 0;
+    press(stageButton(list(2), 0));
+    CChallengeInnerLayer* box = ChallengeInnerLayer();
+    ASSERT_NE(box, nullptr);
+    box->OnBegin();
+    frame(0.01f);
+    EXPECT_TRUE(requests(6, 4).empty());
+    EXPECT_TRUE(g_pNetDelayLayer == nullptr || !g_pNetDelayLayer->getParent());
+    EXPECT_EQ(ChallengeInnerLayer(), box);
+    Game::CleanOtherGlobalInfo();  // the stamina prompt
+    frame(0.01f);
+    role().dwTili = 80;
+    OpenChallengeInnerLayer(GGameDataMgr->m_GameActivityData.getGameActivity(2), 0, 2);
+    ChallengeInnerLayer()->OnBegin();
+    frame(0.01f);
+    EXPECT_EQ(requests(6, 4).size(), 1u);
 }
 
 }  // namespace
