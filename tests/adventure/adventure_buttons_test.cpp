@@ -291,7 +291,7 @@ TEST_F(AdventureLifetimeTest, PopUpsCloseWithNothingLeftAndTheScreenClearsItsPoi
     EXPECT_EQ(g_pCrazyBoxLayer, nullptr);
     Game::CRootScene::OpenInterface(Game::UILT_HomePage);
     Game::CRootScene::ReleaseInterface(Game::UILT_CrazyAdventure);
-    frame(0.01f);
+    settle();  // a load still running holds the screen until it reports
     EXPECT_EQ(g_pCrazyAdventureLayer, nullptr);
     EXPECT_FALSE(loaded());
 }
