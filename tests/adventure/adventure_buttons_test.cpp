@@ -3,8 +3,6 @@
 // of the screen with its background animation.
 #include "adventure_fixture.h"
 
-#include <chrono>
-#include <thread>
 #include <tuple>
 
 #include "Config/GameString.h"
@@ -234,15 +232,6 @@ protected:
         Game::RegisterInterfaceFactory(Game::UILT_HomePage, [] { return static_cast<eng::Node*>(CGameBaseLayer::create()); });
     }
     static bool loaded() { return eng::ArmatureDataManager::getInstance()->isFileLoaded(kEffectFile); }
-    // Frames until the background load reported, in real time (bounded: 5 s).
-    void settle() {
-        eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
-        for (int i = 0; i < 1000 && store->pendingAsyncLoads() > 0; ++i) {
-            frame(0.01f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        for (int i = 0; i < 3; ++i) frame(0.01f);  // the completion reaches the main thread
-    }
 };
 
 TEST_F(AdventureLifetimeTest, TheAnimationPlaysWhileOnScreenAndItsFilesGoWithEveryLeave) {

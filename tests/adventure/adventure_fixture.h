@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <thread>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "UI/Adventure/CrazyAdventureLayer.h"
 #include "UI/Adventure/CrazyPopups.h"
 #include "UI/Seams/PopupRegistry.h"
+#include "engine/armature/armature_data_manager.h"
 #include "engine/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -55,12 +58,23 @@ protected:
         for (int flag : {11, 12}) Data::g_player.SetGameFlag(flag, false);
     }
     void TearDown() override {
+        settle();  // a background load still running holds the screen until it reports
         GameNet::setNetRequestSink(nullptr);
         ClearPopupFactories();
         adventure()->ReleaseLoginData();
         for (int flag : {11, 12}) Data::g_player.SetGameFlag(flag, false);
         Data::g_player.GetMutablePlayerData() = GameNet::_SSCPlayerData();
         ShellTest::TearDown();
+    }
+
+    // Frames until the background loads reported, in real time (bounded: 5 s).
+    void settle() {
+        eng::ArmatureDataManager* store = eng::ArmatureDataManager::getInstance();
+        for (int i = 0; i < 1000 && store->pendingAsyncLoads() > 0; ++i) {
+            frame(0.01f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int i = 0; i < 3; ++i) frame(0.01f);  // the completion reaches the main thread
     }
 
     static CCrazyAdventureData* adventure() { return CCrazyAdventureData::ShareData(); }
