@@ -10,6 +10,8 @@
 #include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
+#include "UI/SevenDay/SevenDayScreens.h"
+#include "UI/LimitActivity/LimitActivityScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
@@ -33,6 +35,7 @@
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
+#include "UI/Guild/Donate/GuildDonateScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
@@ -103,6 +106,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterGuildScreens();
     Dunmarrow::RegisterDailyTaskScreens();
+    Dunmarrow::RegisterSevenDayScreens();
+    Dunmarrow::RegisterLimitActivityScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
@@ -114,6 +119,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
+    Dunmarrow::RegisterGuildDonateScreens();
     Dunmarrow::RegisterGuildHallScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
