@@ -3,8 +3,10 @@
 #include "Engine/GameEngine.h"
 #include "Engine/PlayerDump.h"
 #include "Event/EventMsg.h"
+#include "UI/Adventure/AdventureScreens.h"
 #include "UI/Album/AlbumScreens.h"
 #include "UI/Battle/BattleLayer.h"
+#include "UI/BattleValue/BattleValueScreens.h"
 #include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
@@ -116,6 +118,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
     Dunmarrow::RegisterWizardScreens();
+    Dunmarrow::RegisterAdventureScreens();
+    Dunmarrow::RegisterBattleValueScreens();
     Dunmarrow::RegisterEventRankScreens();
     Dunmarrow::RegisterKillBossScreens();
     Dunmarrow::RegisterEventCopyScreens();
