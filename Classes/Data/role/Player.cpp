@@ -322,11 +322,15 @@ CDebrisItem* CPlayer::GetTheDebrisForIdAndType(int kind, int id) const {
     return nullptr;
 }
 
+// A row that names no pieces to compose (missing or zero in the table) composes nothing: without
+// the positive need every pile of that line would light the dot for good.
+static bool PileComposes(int pile, int need) { return need > 0 && pile >= need; }
+
 bool CPlayer::IsThereDebrisMakeAvailable(int kind) const {
     if (kind == 0) {
         for (CDebrisItem* d : m_Debris[0]) {
             const SHeroBaseData* row = d->GetDebrisHeroBase();
-            if (row && d->GetPileNum() >= HeroRowPiecesToCompose(row) && !m_Bag.getHeroById(HeroRowId(row)))
+            if (row && PileComposes(d->GetPileNum(), HeroRowPiecesToCompose(row)) && !m_Bag.getHeroById(HeroRowId(row)))
                 return true;
         }
         return false;
@@ -334,7 +338,7 @@ bool CPlayer::IsThereDebrisMakeAvailable(int kind) const {
     if (kind == 1) {
         for (CDebrisItem* d : m_Debris[1]) {
             const SEquipBaseData* row = d->GetDebrisEquipBase();
-            if (row && d->GetPileNum() >= EquipRowPiecesToCompose(row)) return true;
+            if (row && PileComposes(d->GetPileNum(), EquipRowPiecesToCompose(row))) return true;
         }
     }
     return false;
