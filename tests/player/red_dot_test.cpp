@@ -165,18 +165,10 @@ TEST_F(RedDots, DonationBoxesOpenAtAHundredPointsEach) {
     }
 }
 
-// Soul piles against their row's pieces-to-compose: hero line 1001 needs 30, the main role's line
-// names 0; weapon 401 needs 5, weapon 403 names 0. A line that names no need never composes.
+// Soul piles against their row's pieces-to-compose (the fixture's tables): hero line 1001 needs
+// 30, the main role's line names 0; weapon 401 needs 5, weapon 403 names 0. A line that names no
+// need never composes.
 TEST_F(RedDots, ComposeDotsWantAPileOfAPositiveNeed) {
-    static const std::vector<uint8_t> equipment = [] {
-        tablec::DatWriter w(26);
-        for (int id : {401, 403}) {
-            w.i32(id).str("weapon").str("").ints({100, 0, 1, 2, 1, 0, 0, 0, 1}).f32(30).f32(3).f32(0);
-            w.ints({id == 401 ? 5 : 0, 0, 0}).f32(0).i32(0).i32(0).f32(0).i32(0).f32(0).i32(0).f32(0).endRow();
-        }
-        return w.bytes();
-    }();
-    ASSERT_TRUE(Load(tables->m_EquipBaseData, equipment, "equipment"));
     const struct {
         int kind, id;
         uint32_t pile;
