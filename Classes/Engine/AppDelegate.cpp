@@ -8,6 +8,8 @@
 #include "UI/Chat/Screen/ChatMsgLayer.h"
 #include "UI/Competition/CompetitionLayer.h"
 #include "UI/DailyTask/DailyTaskScreens.h"
+#include "UI/SevenDay/SevenDayScreens.h"
+#include "UI/LimitActivity/LimitActivityScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
@@ -31,9 +33,11 @@
 #include "UI/Quiz/QuizScreens.h"
 #include "UI/Chat/Private/PrivateChatScreens.h"
 #include "UI/Gift/GiftScreens.h"
+#include "UI/Guild/Donate/GuildDonateScreens.h"
 #include "UI/HeroCommon/HeroCommon.h"
 #include "UI/HeroTrain/Skills/TrainSkillsPages.h"
 #include "UI/HeroTrain/Evolution/TrainEvolve.h"
+#include "UI/Guild/Hall/HallScreens.h"
 #include "UI/Lineup/PartnerLayer.h"
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
@@ -97,12 +101,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterRankScreens();
     Dunmarrow::RegisterGuildScreens();
     Dunmarrow::RegisterDailyTaskScreens();
+    Dunmarrow::RegisterSevenDayScreens();
+    Dunmarrow::RegisterLimitActivityScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
     Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterGuildDonateScreens();
+    Dunmarrow::RegisterGuildHallScreens();
     Dunmarrow::Engine::initializeRoutine();
     // After the routine installed the shell's hooks: the screens' hooks extend them.
     Dunmarrow::InstallHomePlayerHooks();

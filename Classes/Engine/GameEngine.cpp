@@ -347,6 +347,8 @@ int loadResourceThreadStart() {
     return rc;
 }
 
+bool isResourceThreadRunning() { return g_bResourceThreadRunning.load(std::memory_order_acquire); }
+
 bool stopResourceThread(int boundMs) {
     if (!g_bResourceThreadRunning.load(std::memory_order_acquire)) return true;
     g_bStopResourceLoad.store(true, std::memory_order_release);

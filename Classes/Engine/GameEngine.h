@@ -54,6 +54,8 @@ constexpr int kResourceThreadStopMs = 3000;
 // of the process (exit routine, application destroyed) calls it before anything the thread uses
 // (file utilities, string arena, log file, tables) is destroyed.
 bool stopResourceThread(int boundMs = kResourceThreadStopMs);
+// True from the resource thread's start until its last step (acquire).
+bool isResourceThreadRunning();
 
 void appDidEnterBackground();
 void appWillEnterForeground();

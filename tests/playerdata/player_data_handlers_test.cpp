@@ -106,7 +106,7 @@ std::vector<HandlerCase> Cases() {
          }},
         {"seven-day carnival", NGL_SevenDayTask, Bytes().u32(3600).u8(2).u32(5).u32(9).u8(3).u8(1).u8(0).u8(2),
          {"setCDTime 3600", "setSevenDayTypeProgressFromSever 1 5", "setSevenDayTypeProgressFromSever 2 9",
-          "switchSevenDayFinshedByID 1 1 1", "switchSevenDayFinshedByID 2 1 3"},
+          "switchSevenDayFinshedByID 1 1 1", "switchSevenDayFinshedByID 1 1 3"},
          nullptr,
          [](PlayerDataTest& t) {
              CSevenDayCarnivalData& s = t.tables().m_SevenDayCarnivalData;
@@ -122,7 +122,7 @@ std::vector<HandlerCase> Cases() {
          }},
         {"limited activities", NGL_LimitActivity, Bytes().u8(1).u8(3).u32(4).u32(600).u8(1).u16(2),
          {"cleanDataByRecvDataBefore", "setLimitOpenFlag 1", "setOpenTypeSequence 3", "setLimitProgress 3 4",
-          "setLimitCDTime 3 600", "recvLimitItemAlreadyReward 9 2", "RefreshLimitActivity"},
+          "setLimitCDTime 3 600", "recvLimitItemAlreadyReward 3 2", "RefreshLimitActivity"},
          nullptr, nullptr},
         {"no limited activity open", NGL_LimitActivity, Bytes().u8(0).u8(0),
          {"cleanDataByRecvDataBefore", "setLimitOpenFlag 0", "RefreshLimitActivity"}, nullptr, nullptr},

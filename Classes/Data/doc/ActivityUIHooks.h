@@ -21,6 +21,9 @@ public:
     // others.
     virtual void setCDTime(int /*seconds*/) {}
     virtual void setSevenDayTypeProgressFromSever(int /*progressType*/, int /*value*/) {}
+    // For the home side bar: whether the carnival still runs, and whether a task can be claimed.
+    virtual bool IsSevenDayOpen() const { return false; }
+    virtual bool IsRedImage() const { return false; }
 };
 extern ISevenDayUIData* g_pSevenDayUIData;
 
@@ -39,6 +42,10 @@ public:
     virtual void setLimitProgress(int /*kind*/, int /*value*/) {}
     virtual void setLimitCDTime(int /*kind*/, int /*seconds*/) {}
     virtual void recvLimitItemAlreadyReward(int /*kind*/, int /*itemId*/) {}
+    // For the home side bar: whether the last message listed an activity, and whether a reward
+    // can be claimed.
+    virtual bool IsLimitOpen() const { return false; }
+    virtual bool IsExistRedFlag() const { return false; }
 };
 extern ILimitUiData* g_pLimitUiData;
 

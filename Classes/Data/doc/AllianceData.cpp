@@ -40,6 +40,9 @@ void CAllianceShopData::readBuffer() {
     for (int j = 0; j < GetRowNum(); ++j) {
         int v[7];
         for (int& x : v) ReadInteger(x);
+        // The purchase request carries the goods id in one byte: such goods cannot be bought.
+        if (v[0] < 0 || v[0] > 255)
+            LOG_TRACE_INFO(__FUNCTION__, __LINE__, "guild goods id %d does not fit the purchase request's byte", v[0]);
         SAllianceShopItemData item;
         item.aiValue[0] = v[0];
         for (int k = 1; k < 6; ++k) item.aiValue[k] = v[k + 1];

@@ -231,7 +231,7 @@ struct SSAllianceApplicantData {
 struct SSAllianceMemberData {
     static constexpr size_t kSize = 163;
     SSAllianceApplicantData sBase;
-    uint8_t byRank = 0;  // 1 president, 2 vice president, 0 member
+    uint8_t byRank = 0;  // post: 1 president, 2 vice-president, 3 member
     uint32_t dwOfflineTime = 0;
     uint32_t dwContribution = 0;
     template <class V> void Visit(V& v) { v(sBase); v(byRank); v(dwOfflineTime); v(dwContribution); }

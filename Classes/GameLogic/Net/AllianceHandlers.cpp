@@ -95,6 +95,8 @@ unsigned currentInterface() { return Game::g_RootScene ? Game::g_RootScene->GetI
 void leaveGuild(unsigned tip) {
     RemoveNetDelayLayer();
     Data::g_player.CleanWholeAllianceMember();
+    // The member card finds its member gone and closes with its box.
+    if (g_pTopMemberTipsLayer) g_pTopMemberTipsLayer->RemoveLayerByServerDeleMember();
     showTip(tip);
     Game::CRootScene::OpenInterface(Game::UILT_HomePage);
 }
@@ -223,6 +225,7 @@ void Recv_NET_GS_GUILD_QUIT(Net::_SNetPacket*) { leaveGuild(kTipQuit); }
 
 void Recv_NET_GS_GUILD_KICKMEMBER(Net::_SNetPacket*) {
     Data::g_player.CleanWholeAllianceMember();
+    if (g_pTopMemberTipsLayer) g_pTopMemberTipsLayer->RemoveLayerByServerDeleMember();
     showTip(kTipExpelled);
     const unsigned current = currentInterface();
     if (current >= Game::UILT_AllianceHome && current <= Game::UILT_AllianceShopList)

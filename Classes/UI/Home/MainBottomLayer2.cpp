@@ -216,16 +216,20 @@ void CMainBottomLayer2::RefreshChristmasBtn() {
                g_tFestivalLimtBeginTimestamp <= now && now <= g_tFestivalLimtEndTimestamp);
 }
 
-// The seven-day and limited-activity data are not built yet: neither is open, so both buttons
-// stay disabled with their dots hidden.
+// The carnival's and the limited activities' data answer through their seams (null before the
+// first frame made them): a button is touchable only while its activity runs.
 void CMainBottomLayer2::RefreshSevenDayBtn() {
     setShown(find(SideBarLayout::kSevenDayDot), false);
-    setEnabled(find(SideBarLayout::kSevenDayBtn), false);
+    const bool open = g_pSevenDayUIData && g_pSevenDayUIData->IsSevenDayOpen();
+    setEnabled(find(SideBarLayout::kSevenDayBtn), open);
+    if (open) setShown(find(SideBarLayout::kSevenDayDot), g_pSevenDayUIData->IsRedImage());
 }
 
 void CMainBottomLayer2::RefreshLimitActivity() {
     setShown(find(SideBarLayout::kLimitActivityDot), false);
-    setEnabled(find(SideBarLayout::kLimitActivityBtn), false);
+    const bool open = g_pLimitUiData && g_pLimitUiData->IsLimitOpen();
+    setEnabled(find(SideBarLayout::kLimitActivityBtn), open);
+    if (open) setShown(find(SideBarLayout::kLimitActivityDot), g_pLimitUiData->IsExistRedFlag());
 }
 
 void CMainBottomLayer2::RefreshBattleValueActivity() {
