@@ -34,8 +34,7 @@ int applicationCommandWords(const std::string& verb) {
     static const struct {
         const char* name;
         int words;
-    } kCommands[] = {{"login", 2}, {"server", 1}, {"create-role", 2}, {"reconnect", 0}, {"function-unlock", 0},
-                      {"quiz-enter", 0}};
+    } kCommands[] = {{"login", 2}, {"server", 1}, {"create-role", 2}, {"reconnect", 0}, {"function-unlock", 0}};
     for (const auto& c : kCommands)
         if (verb == c.name) return c.words;
     return -1;

@@ -11,6 +11,7 @@
 #include "UI/SevenDay/SevenDayScreens.h"
 #include "UI/LimitActivity/LimitActivityScreens.h"
 #include "UI/Festival/ChristmasLayer.h"
+#include "UI/Treasure/TreasureScreens.h"
 #include "UI/GrowUp/GrowUpScreens.h"
 #include "UI/Equip/Bag/EquipBagScreens.h"
 #include "UI/HeroList/HeroListScreens.h"
@@ -42,6 +43,7 @@
 #include "UI/Login/LoginScreens.h"
 #include "UI/Shop/Score/ShopScoreScreens.h"
 #include "UI/Shop/Recharge/ShopRecharge.h"
+#include "UI/EventCopy/EventCopyScreens.h"
 #include "UI/Stage/StageScreens.h"
 #include "UI/Stage/results/StageResults.h"
 #include "UI/Summon/Show/SummonShowPopups.h"
@@ -105,10 +107,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Dunmarrow::RegisterLimitActivityScreens();
     Dunmarrow::RegisterGrowUpScreens();
     Dunmarrow::RegisterFestivalScreens();
+    Dunmarrow::RegisterTreasureScreens();
     Dunmarrow::RegisterQuizScreens();
     Dunmarrow::RegisterGiftScreens();
     Dunmarrow::RegisterChatScreen();
     Dunmarrow::RegisterPrivateChatScreens();
+    Dunmarrow::RegisterEventCopyScreens();
     Dunmarrow::RegisterGuildDonateScreens();
     Dunmarrow::RegisterGuildHallScreens();
     Dunmarrow::Engine::initializeRoutine();

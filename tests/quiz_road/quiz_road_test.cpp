@@ -1,8 +1,8 @@
 // The quiz road through the real host and the test server (scripts/roads/quiz.txt on the quiz
-// scenario): the enter request opens the matching box, the robot match closes it and opens the
-// duel; after the tenth number the client sends the robot result, the server's result opens the
-// board, whose exit asks for the entry page and adds one quiz try. With one seed the duel
-// repeats exactly.
+// scenario): a daily task's Go opens the quiz entry page, whose Begin sends the enter request;
+// its reply opens the matching box, the robot match closes it and opens the duel; after the
+// tenth number the client sends the robot result, the server's result opens the board, whose
+// exit returns to the entry page and adds one quiz try. With one seed the duel repeats exactly.
 #include <string>
 #include <vector>
 
@@ -29,11 +29,13 @@ TEST_F(QuizRoad, ARobotDuelFromTheEnterRequestToTheResultBoardsExit) {
     const RoadRun run = play("quiz", "quiz", "--seed 11");
     expectNoFaultLines(run);
     ASSERT_NO_FATAL_FAILURE(expectInOrder(
-        run.console, {"open the interface[16] CHomePageLayer", "player dump begin", "quiz enter: sent",
+        run.console, {"open the interface[16] CHomePageLayer", "player dump begin", "{CEveryDayTaskLayer}: create now!",
+                      "open the interface[28] CEventPKToEndLayer", "name LabelNum | text 8",
                       "{CPkToTheEndWaitLayer}: create now!", "{CPkToTheEndWaitLayer}: destroy now!",
                       "open the interface[18] CPkToTheEndLayer", "quiz question 1: the player answers",
                       "quiz question 1: the opponent answers", "quiz question 10: the opponent answers",
-                      "{CPkEndLayer}: create now!", "Interface{28}", "{CPkEndLayer}: destroy now!",
+                      "{CPkEndLayer}: create now!", "open the interface[28] CEventPKToEndLayer",
+                      "{CPkEndLayer}: destroy now!",
                       "player dump begin"}));
 
     // One enter request; the robot result once, two bytes: a result 1..3 and the right count.

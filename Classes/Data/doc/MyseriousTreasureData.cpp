@@ -158,6 +158,12 @@ void CMyseriousTreasureUIData::setSelectBoxReceiveFinsh(unsigned char kind) {
     box.cState = BOX_RECEIVED;
 }
 
+void CMyseriousTreasureUIData::setSelectBoxExploring(uint32_t seconds) {
+    if (!selectedValid()) return;
+    m_aBoxes[m_iSelectBox].cState = BOX_EXPLORING;
+    m_aBoxes[m_iSelectBox].dwLeftTime = seconds;
+}
+
 int CMyseriousTreasureUIData::RequiredProfession(int kind) {
     static const int kProfession[] = {0, 0, 1, 0, 2, 0, 3};
     // Kinds beyond the table carry no restriction.

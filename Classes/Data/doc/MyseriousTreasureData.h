@@ -16,7 +16,7 @@ namespace GameNet {
 struct _STreasureBox {
     static constexpr size_t kWireSize = 15;  // bytes on the wire, little-endian, packed
     uint8_t cBoxId;       // 1..5
-    uint8_t cState;       // 0 closed, 1 open, 2 reward received, 4 exploring finished
+    uint8_t cState;       // 0 closed, 1 open, 2 conquered, 3 exploring, 4 exploring finished
     uint32_t dwLeftTime;  // seconds of exploring left
     uint8_t cKind;        // indexes the profession restriction
     uint16_t awHeroId[4];
@@ -64,7 +64,7 @@ class CMyseriousTreasureUIData {
 public:
     static constexpr int kBoxNum = CMyseriousTreasureBaseData::kBoxNum;
     static constexpr int kHeroSlots = 4;
-    enum { BOX_CLOSED = 0, BOX_OPEN = 1, BOX_RECEIVED = 2, BOX_EXPLORED = 4 };
+    enum { BOX_CLOSED = 0, BOX_OPEN = 1, BOX_RECEIVED = 2, BOX_EXPLORING = 3, BOX_EXPLORED = 4 };
 
     static CMyseriousTreasureUIData* getInstance();
 
@@ -85,6 +85,8 @@ public:
     void addTreasureBoxHero();
     int getSelectBoxBaseDataID() const;
     void setSelectBoxReceiveFinsh(unsigned char kind);
+    // An exploration begun on the selected box: state 3 with its seconds to run.
+    void setSelectBoxExploring(uint32_t seconds);
     bool IsExploreHero(unsigned short heroId) const;
     // Required profession of a box kind (0: any).
     static int RequiredProfession(int kind);

@@ -87,6 +87,8 @@ public:
 
     GameNet::_SSCActivityInfo* getActivityInfo(unsigned short activityId);
     void insertActivitys(const GameNet::_SSCActivityInfo* record);
+    // The activity records in ascending activity id.
+    const std::map<uint16_t, GameNet::_SSCActivityInfo>& getActivitys() const { return m_mActivities; }
     void changeActivityChallengeTimes(unsigned short activityId);
     void resertActivityChallenge(unsigned short activityId);
     bool judgePvPResettime() const;
