@@ -1,6 +1,6 @@
 // The hero object against worked numbers: evolution and its skill slots, ShengGe, the level cap,
-// deck-wide passives, speed percentages, suits, equipment fates, duplicates turned into debris,
-// the attack formulas, the red dots and the sort order.
+// deck-wide passives, speed percentages, suits, equipment and partner fates, duplicates turned
+// into debris, the attack formulas, the red dots and the sort order.
 #include "role_fixture.h"
 
 #include <algorithm>
@@ -102,11 +102,18 @@ std::vector<uint8_t> Suits() {
     return w.bytes();
 }
 
-// Hero 5001's fate: wearing piece 411 (equipment fate, kind 3) adds 10 percent attack.
+// Hero 5001's fates: wearing piece 411 (equipment fate, kind 3) adds 10 percent attack; with
+// hero 2001 (partner fate, kind 1, bond 41) 15 percent HP. Hero 6001's: with both 2001 and 1001
+// (bond 42) 20 percent attack. Partner fates form only while the player recomputes fates on put.
 std::vector<uint8_t> Fates() {
     tablec::DatWriter w(38);
-    w.i32(5001).i32(1);
+    w.i32(5001).i32(2);
     w.i32(3).i32(77).ints({411, 0, 0}).i32(1).i32(10).str("fate").str("");
+    w.i32(1).i32(41).ints({2001, 0, 0}).i32(0).i32(15).str("bond").str("");
+    for (int e = 2; e < 4; ++e) w.repeatI32(0, 7).str("").str("");
+    w.endRow();
+    w.i32(6001).i32(1);
+    w.i32(1).i32(42).ints({2001, 1001, 0}).i32(1).i32(20).str("bond").str("");
     for (int e = 1; e < 4; ++e) w.repeatI32(0, 7).str("").str("");
     w.endRow();
     return w.bytes();
@@ -455,6 +462,32 @@ TEST_F(HeroTest, AnEquipmentFateIsAddedAndBrokenWithThePiece) {
     EXPECT_FLOAT_EQ(hero->GetBattlePropValue(1), 200.f);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].payload, (std::vector<uint8_t>{1, 0, 77, 0, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+// A newcomer completes the partner bonds that heroes already owned have with it (Fates()).
+TEST_F(HeroTest, ANewHeroCompletesTheBondsOfHeroesAlreadyOwned) {
+    CHero* captain = Own(HeroRecord(5001, 1, 0));
+    CHero* bench = Own(Record(6001, 2));  // owned, off the deck
+    ASSERT_TRUE(captain && bench);
+    g_player.SetFateRecalculation(true);  // as after the login's recompute of every hero
+    requests.clear();
+
+    CHero* newcomer = g_player.AddNewHero(2001, 3);
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_TRUE(captain->IsTheYFTypeDone(41));
+    EXPECT_FLOAT_EQ(captain->GetFatePercent(0), 15.f);
+    EXPECT_TRUE(newcomer->IsTheYFTypeDone(41)) << "the partner shares the bond";
+    EXPECT_FALSE(bench->IsTheYFTypeDone(42)) << "1001 still missing";
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].payload, (std::vector<uint8_t>{2, 1, 41, 0, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}))
+        << "the newcomer, then the captain";
+
+    ASSERT_NE(g_player.AddNewHero(1001, 4), nullptr);
+    EXPECT_TRUE(bench->IsTheYFTypeDone(42));
+    EXPECT_FLOAT_EQ(bench->GetFatePercent(1), 20.f);
+    EXPECT_FLOAT_EQ(captain->GetFatePercent(0), 15.f) << "a formed bond is not added twice";
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].payload[2], 42);
 }
 
 TEST_F(HeroTest, AnOwnedFamilyTurnsNewHeroesIntoDebris) {

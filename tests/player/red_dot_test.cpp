@@ -1,9 +1,10 @@
 // The player's red dots: the opening awards, the plot competition and charge succession pages,
-// the daily gifts of the home bar and the guild's donation boxes.
+// the daily gifts of the home bar, the guild's donation boxes and the compose dots of soul piles.
 #include "role_fixture.h"
 
 #include "Config/GameConfig.h"
 #include "Data/login/LoginValues.h"
+#include "Data/role/DebrisItem.h"
 
 namespace roletest {
 namespace {
@@ -161,6 +162,28 @@ TEST_F(RedDots, DonationBoxesOpenAtAHundredPointsEach) {
         for (int bit = 0; bit < 8; ++bit) g_player.SetAllianceFlag(false, bit);
         for (int bit : c.taken) g_player.SetAllianceFlag(true, bit);
         EXPECT_EQ(g_player.IsOneAllianceDonateGiftFlagRed(), c.red) << c.points << " points";
+    }
+}
+
+// Soul piles against their row's pieces-to-compose (the fixture's tables): hero line 1001 needs
+// 30, the main role's line names 0; weapon 401 needs 5, weapon 403 names 0. A line that names no
+// need never composes.
+TEST_F(RedDots, ComposeDotsWantAPileOfAPositiveNeed) {
+    const struct {
+        int kind, id;
+        uint32_t pile;
+        bool ready;
+    } cases[] = {{0, 1001, 29, false}, {0, 1001, 30, true}, {0, 20001, 1, false}, {0, 20001, 500, false},
+                 {1, 401, 4, false},   {1, 401, 5, true},   {1, 403, 1, false},   {1, 403, 500, false}};
+    for (const auto& c : cases) {
+        g_player.ReloadAllData();
+        g_player.InitializeActorData(Role());
+        GameNet::SSAwardItem award{};
+        award.byKind = static_cast<uint8_t>(c.kind == 0 ? kDebrisHero : kDebrisEquip);
+        award.wId = static_cast<uint16_t>(c.id);
+        award.dwCount = c.pile;
+        ASSERT_NE(CDebrisItem::CreateDebrisByAward(award), nullptr) << c.id;
+        EXPECT_EQ(g_player.IsThereDebrisMakeAvailable(c.kind), c.ready) << c.id << " with " << c.pile;
     }
 }
 

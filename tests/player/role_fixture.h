@@ -79,13 +79,14 @@ inline std::vector<uint8_t> ItemTable() {
     return w.bytes();
 }
 
-// Two weapons (slot 1): 401 attack +30 (+3 per enhance level), 402 attack +50.
+// Weapons (slot 1): 401 attack +30 (+3 per enhance level), 402 attack +50, both composed of 5
+// pieces; 403 attack +30, whose row names no pieces to compose.
 inline std::vector<uint8_t> EquipTable() {
     tablec::DatWriter w(26);
-    const struct { int id; float base, step; } pieces[] = {{401, 30, 3}, {402, 50, 0}};
+    const struct { int id; float base, step; int pieces; } pieces[] = {{401, 30, 3, 5}, {402, 50, 0, 5}, {403, 30, 0, 0}};
     for (const auto& p : pieces) {
         w.i32(p.id).str("weapon").str("").ints({100, 0, 1, 2, 1, 0, 0, 0, 1}).f32(p.base).f32(p.step).f32(0);
-        w.ints({5, 0, 0}).f32(0).i32(0).i32(0).f32(0).i32(0).f32(0).i32(0).f32(0).endRow();
+        w.ints({p.pieces, 0, 0}).f32(0).i32(0).i32(0).f32(0).i32(0).f32(0).i32(0).f32(0).endRow();
     }
     return w.bytes();
 }

@@ -1,5 +1,6 @@
 // The summon screen on the sample tables: the four draw buttons and what stops each, the labels
-// by countdown and free draws, the reply's counters and purchase reports, the rate pop-ups.
+// by countdown and free draws, the reply's counters and purchase reports, the server's refusal,
+// the rate pop-ups.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "Config/GameString.h"
 #include "Event/EventMsg.h"
 #include "GameLogic/Net/GameNetManager.h"
+#include "GameLogic/Net/LoginRoad.h"
 #include "GameLogic/Net/ShopHandlers.h"
 #include "NetWork/NetPacket.h"
 #include "UI/Home/MainBottomLayer.h"
@@ -222,6 +224,34 @@ TEST_F(CallEquip, TheReplyMovesTheCountersOncePerRequestAndReportsOnlyPaidJewelD
     EXPECT_EQ(reports[0].args[1].number, price(2));
     EXPECT_EQ(reports[1].args[0].number, 2);
     EXPECT_EQ(reports[1].args[1].number, price(3));
+}
+
+TEST_F(CallEquip, AnErrorMessageEndsTheAwaitedDrawSoALaterReplyCountsNothing) {
+    role().byFreeSilverCall = 2;
+    CCallEquipLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    press(screen, CallEquipLayout::kSilverOneBtn);
+    ASSERT_TRUE(screen->IsDrawPending());
+
+    // The server's error message (2,1): a 32-bit code, the lottery's failure.
+    alignas(8) uint8_t buffer[Net::NM_PacketHeaderLen + 8] = {};
+    auto* packet = reinterpret_cast<Net::_SNetPacket*>(buffer);
+    packet->MsgType = 2;
+    packet->MsgId = 1;
+    packet->DataLen = 4;
+    packet->Data()[0] = 90;  // ERROR_EQUIP_LOTTERY_FAILE
+    GameNet::Recv_NGL_ERROR(packet);
+    EXPECT_FALSE(screen->IsDrawPending());
+    EXPECT_EQ(role().byFreeSilverCall, 2) << "a refused draw counts nothing";
+    reply();
+    EXPECT_EQ(role().byFreeSilverCall, 2) << "a reply after the refusal is stray";
+
+    // The next draw awaits its own reply and counts once.
+    clearOverlays();
+    press(screen, CallEquipLayout::kSilverOneBtn);
+    EXPECT_TRUE(screen->IsDrawPending());
+    reply();
+    EXPECT_EQ(role().byFreeSilverCall, 1);
 }
 
 TEST_F(CallEquip, TheRateButtonsOpenTheirPopupsAndTheCloseRemovesThem) {

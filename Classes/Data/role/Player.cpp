@@ -2,6 +2,7 @@
 
 #include "Core/Logger.h"
 #include "Data/doc/ActivityLoginRelease.h"
+#include "Data/doc/HeroData.h"
 #include "Data/login/LoginValues.h"
 #include "Data/role/AllianceMember.h"
 #include "Data/role/DebrisItem.h"
@@ -48,6 +49,16 @@ bool CPlayer::Put(uint64_t id, CGameObject* object, int kind) {
     return true;
 }
 
+// True when one of `owner`'s own partner bonds names the line of hero `heroId`.
+static bool BondsName(const CHero* owner, int heroId) {
+    const SHeroCollocationData* fates = HeroFateRow(owner->GetID());
+    if (!fates) return false;
+    const int entries = std::min(fates->iCount, SHeroCollocationData::kMaxEntries);
+    for (int i = 0; i < entries; ++i)
+        if (fates->aEntries[i].IsObtainCollocationId(static_cast<unsigned>(heroId))) return true;
+    return false;
+}
+
 bool CPlayer::PutHero(CHero* hero) {
     if (!hero) return false;
     // A lineup position from the server beyond the 18 positions puts the hero off the deck.
@@ -67,7 +78,15 @@ bool CPlayer::PutHero(CHero* hero) {
             slot = hero;
         }
     }
-    if (m_byFateOnPut) hero->CalculateHeroYFPro();
+    if (m_byFateOnPut) {
+        hero->CalculateHeroYFPro();
+        // The newcomer also completes bonds of heroes already owned (the captain's bond with it):
+        // those form now, as the recompute of every hero at the next login would form them.
+        std::vector<CHero*> owned;
+        m_Bag.getHeroInBag(owned, false);
+        for (CHero* other : owned)
+            if (other != hero && BondsName(other, hero->GetID())) other->CalculateHeroYFPro();
+    }
     return true;
 }
 
@@ -322,11 +341,15 @@ CDebrisItem* CPlayer::GetTheDebrisForIdAndType(int kind, int id) const {
     return nullptr;
 }
 
+// A row that names no pieces to compose (missing or zero in the table) composes nothing: without
+// the positive need every pile of that line would light the dot for good.
+static bool PileComposes(int pile, int need) { return need > 0 && pile >= need; }
+
 bool CPlayer::IsThereDebrisMakeAvailable(int kind) const {
     if (kind == 0) {
         for (CDebrisItem* d : m_Debris[0]) {
             const SHeroBaseData* row = d->GetDebrisHeroBase();
-            if (row && d->GetPileNum() >= HeroRowPiecesToCompose(row) && !m_Bag.getHeroById(HeroRowId(row)))
+            if (row && PileComposes(d->GetPileNum(), HeroRowPiecesToCompose(row)) && !m_Bag.getHeroById(HeroRowId(row)))
                 return true;
         }
         return false;
@@ -334,7 +357,7 @@ bool CPlayer::IsThereDebrisMakeAvailable(int kind) const {
     if (kind == 1) {
         for (CDebrisItem* d : m_Debris[1]) {
             const SEquipBaseData* row = d->GetDebrisEquipBase();
-            if (row && d->GetPileNum() >= EquipRowPiecesToCompose(row)) return true;
+            if (row && PileComposes(d->GetPileNum(), EquipRowPiecesToCompose(row))) return true;
         }
     }
     return false;

@@ -31,6 +31,7 @@
 #include "UI/Common/CommonFunc.h"
 #include "UI/Tips/NetDelayLayer.h"
 #include "UI/Seams/EventSeams.h"
+#include "UI/Seams/RankShopSeams.h"
 #include "UI/Tips/NetDisconnectTipsLayer.h"
 
 namespace Dunmarrow {
@@ -171,6 +172,8 @@ void Recv_NLL_Login_Merge(Net::_SNetPacket* packet) {
 
 void Recv_NGL_ERROR(Net::_SNetPacket* packet) {
     RemoveNetDelayLayer();
+    // A refused request gets no reply of its own: the screen that awaits one hears it here.
+    if (g_pCallEquipLayer) g_pCallEquipLayer->OnRequestRefused();
     ByteReader reader(packet->Data(), packet->DataLen);
     uint32_t code = 0;
     if (!reader.u32(code)) {

@@ -58,6 +58,8 @@ public:
     virtual void ReceiveLotteryDataFromServerForCall(const std::vector<GameNet::SNetDropLottery>& list) = 0;
     // The player model's second tick while the jewel countdown runs (through the player hooks).
     virtual void RefreshJewelTime() {}
+    // The server's error message (2,1) ended the awaited request: a draw still awaited was refused.
+    virtual void OnRequestRefused() {}
 };
 extern ICallEquipLayer* g_pCallEquipLayer;
 

@@ -256,6 +256,13 @@ void CCallEquipLayer::ReceiveLotteryDataFromServerForCall(const std::vector<Game
     OpenPopup(kCallResultPopup, awards);
 }
 
+void CCallEquipLayer::OnRequestRefused() {
+    if (!m_bPending) return;
+    // The refused draw awaits nothing more: a reply after it must not count it.
+    m_bPending = false;
+    LOG_TRACE_INFO(__FUNCTION__, __LINE__, "summon draw %d refused by the server: counters unchanged", m_byDrawType);
+}
+
 void CCallEquipLayer::OnBtnRecharge() {
     if (!CheckConnection()) return;
     EventSystem::Sound::playEffect(kClickSound);

@@ -3,7 +3,7 @@
 // client applies before it calls ReceiveLotteryDataFromServerForCall. The screen's own counters
 // (free silver draws, jewel countdown, the first-paid flag) and the purchase report change only
 // for the one draw this screen sent and still awaits, so a stray reply cannot count twice and a
-// refused or free draw is never reported as a purchase.
+// refused or free draw is never reported as a purchase; the server's error message ends the wait.
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +48,7 @@ public:
     void RefreshJewelTime() override;
     int GetDrawType() const override { return m_byDrawType; }
     void ReceiveLotteryDataFromServerForCall(const std::vector<GameNet::SNetDropLottery>& awards) override;
+    void OnRequestRefused() override;
 
     void OnBtnSilverOne() { OnDraw(kSilverOne); }
     void OnBtnSilverTen() { OnDraw(kSilverTen); }
