@@ -350,7 +350,12 @@ int loadResourceThreadStart() {
 bool isResourceThreadRunning() { return g_bResourceThreadRunning.load(std::memory_order_acquire); }
 
 bool stopResourceThread(int boundMs) {
-    if (!g_bResourceThreadRunning.load(std::memory_order_acquire)) return true;
+    if (!g_bResourceThreadRunning.load(std::memory_order_acquire)) {
+        // An earlier call asked the load to stop and it has ended since: say so here too, or
+        // the line would depend on whether the thread ended before or during this call.
+        if (g_bStopResourceLoad.load(std::memory_order_acquire)) eng::Console::write("[QUILLON]:the table load stopped at exit");
+        return true;
+    }
     g_bStopResourceLoad.store(true, std::memory_order_release);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     while (g_bResourceThreadRunning.load(std::memory_order_acquire)) {

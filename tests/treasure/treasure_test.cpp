@@ -382,9 +382,9 @@ TEST_F(TreasureLog, FindsOfTheSameItemAreSummedAndTheLogGrowsOnlyWithItsLines) {
     CExploreBottomLayer3* panel = exploring(600);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->finds().size(), 2u);
-    EXPECT_EQ(panel->finds()[0].wID, 60101);
-    EXPECT_EQ(panel->finds()[0].iNum, 10) << "two lines that found 5 of one item show one icon of 10";
-    EXPECT_EQ(panel->finds()[1].wID, 60003);
+    EXPECT_EQ(static_cast<int>(panel->finds()[0].wID), 60101);
+    EXPECT_EQ(static_cast<int>(panel->finds()[0].iNum), 10) << "two lines that found 5 of one item show one icon of 10";
+    EXPECT_EQ(static_cast<int>(panel->finds()[1].wID), 60003);
     EXPECT_FLOAT_EQ(logHeight(panel), 190) << "three lines keep the least height";
     EXPECT_EQ(text(panel->find(ExploreBottom3Layout::kCountdownLabel)), "00:10:00");
     eng::ui::RichText* first = panel->richText();
@@ -414,8 +414,8 @@ TEST_F(TreasureLog, TheServersInfoAndLogPushesReachTheOpenPanel) {
     frame(0.01f);
     ASSERT_NE(g_pExploreBottomLayer3, nullptr);
     ASSERT_EQ(g_pExploreBottomLayer3->finds().size(), 1u);
-    EXPECT_EQ(g_pExploreBottomLayer3->finds()[0].wID, 60102);
-    EXPECT_EQ(g_pExploreBottomLayer3->finds()[0].iNum, 10);
+    EXPECT_EQ(static_cast<int>(g_pExploreBottomLayer3->finds()[0].wID), 60102);
+    EXPECT_EQ(static_cast<int>(g_pExploreBottomLayer3->finds()[0].iNum), 10);
 }
 
 TEST_F(TreasureLog, NamesStayInsideTheirBytesAndUnknownKindsAddNothing) {
@@ -443,7 +443,7 @@ TEST_F(TreasureLog, SummedCountsClampAtTheLargestCount) {
     CExploreBottomLayer3* panel = exploring(600);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->finds().size(), 1u);
-    EXPECT_EQ(panel->finds()[0].iNum, INT32_MAX);
+    EXPECT_EQ(static_cast<int>(panel->finds()[0].iNum), INT32_MAX);
 }
 
 TEST_F(TreasureLog, TheFinishedBoxCollectsAndTheRewardBoxLaysOutItsDrops) {
